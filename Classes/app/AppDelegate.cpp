@@ -1,0 +1,50 @@
+#include "Classes/app/AppDelegate.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kReferenceSize{750, 1334};
+
+std::unique_ptr<AppDelegate> gApplication;
+
+/// The reference size, grown on one axis to the frame's shape.
+Size designSizeFor(Size frame) {
+    const float ratio = frame.width / frame.height;
+    if (ratio < kReferenceSize.width / kReferenceSize.height) {
+        return {kReferenceSize.width, kReferenceSize.width / ratio};
+    }
+    return {kReferenceSize.height * ratio, kReferenceSize.height};
+}
+
+}  // namespace
+
+void trovix_app_init(JNIEnv*) {
+    logDebug("main: %s", __func__);
+    gApplication = std::make_unique<AppDelegate>();
+}
+
+GlContextAttributes AppDelegate::glContextAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisampling = 0};
+}
+
+bool AppDelegate::onLaunched() {
+    Director& director = Director::shared();
+    View& view = director.view() ? *director.view() : director.createView("Trovix");
+    view.setDesignSize(designSizeFor(view.frameSize()));
+    director.replaceScene(makeAuto<Scene>());
+    return true;
+}
+
+void AppDelegate::onEnterBackground() {
+    Director::shared().stopAnimation();
+}
+
+void AppDelegate::onEnterForeground() {
+    Director::shared().startAnimation();
+}

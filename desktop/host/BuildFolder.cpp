@@ -1,0 +1,11 @@
+#include "desktop/host/BuildFolder.h"
+
+#include <filesystem>
+
+namespace desktop {
+
+std::string buildFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string() + '/';
+}
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+#include "engine/Engine.h"
+
+#include "engine/Application.h"
+#include "engine/actions/ActionRunner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+/// Each service may use those above it for as long as it lives.
+struct Engine::Services {
+    explicit Services(const EngineConfig& config) : clock(config.manualClock), chance(config.seed) {}
+
+    Clock clock;
+    Chance chance;
+    Scheduler scheduler;
+
+    ActionRunner actionRunner;
+    Input input;
+    Director director;
+};
+
+Engine::Engine(Host& host, const EngineConfig& config) : _host(host) {
+    _services = std::make_unique<Services>(config);
+}
+
+Engine::~Engine() {
+    _services->director.shutDown();
+    _services.reset();
+    drainAutoreleasePool();
+}
+
+bool Engine::launch() {
+    _launched = Application::current() && Application::current()->onLaunched();
+    return _launched;
+}
+
+void Engine::enterBackground() {
+    if (!_launched || std::exchange(_inBackground, true)) return;
+    Input::shared().cancelTouches();
+    Application::current()->onEnterBackground();
+}
+
+void Engine::enterForeground() {
+    if (std::exchange(_inBackground, false)) Application::current()->onEnterForeground();
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/scene/Director.h"
+
+#include "engine/Engine.h"
+#include "engine/actions/ActionRunner.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Transition.h"
+
+namespace engine {
+namespace {
+
+void leave(Scene* scene) {
+    if (!scene) return;
+    scene->keepForFrame();
+    scene->onExit();
+    scene->cleanUp();
+}
+
+}  // namespace
+
+View& Director::createView(std::string name) {
+    return _view.emplace(std::move(name), Engine::shared().host().frameSize());
+}
+
+Size Director::visibleSize() const {
+    return _view ? _view->designSize() : Size();
+}
+
+Scene* Director::activeScene() const {
+    const auto* transition = dynamic_cast<Transition*>(_running.get());
+    return transition ? transition->incomingScene() : _running.get();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (_next) _next->keepForFrame();
+    _next = scene;
+}
+
+void Director::end() {
+    Engine::shared().host().quit();
+}
+
+void Director::runFrame(float seconds, bool rasterise) {
+    if (!_animating) return;
+    Scheduler& scheduler = Scheduler::shared();
+    scheduler.beginFrame();
+    if (_next) changeScene(std::move(_next));
+    scheduler.runPosted();
+    ActionRunner::shared().advance(seconds);
+    scheduler.runTimers(seconds);
+    drawScene(rasterise);
+    drainAutoreleasePool();
+}
+
+void Director::drawScene([[maybe_unused]] bool rasterise) {
+    if (!_view) return;
+}
+
+void Director::shutDown() {
+    _next = nullptr;
+    changeScene(nullptr);
+    drainAutoreleasePool();
+}
+
+void Director::changeScene(RefPtr<Scene> next) {
+    RefPtr<Scene> previous = std::exchange(_running, next);
+    if (auto* ended = dynamic_cast<Transition*>(previous.get()); ended && ended != next.get()) {
+        leave(ended);
+        leave(ended->outgoingScene());
+        previous = ended->incomingScene();
+        if (previous.get() == next.get()) next->onEnterFinished();
+    }
+    if (previous.get() == next.get()) return;
+
+    if (auto* transition = dynamic_cast<Transition*>(next.get())) {
+        if (!previous) {
+            previous = makeRef<Scene>();
+            previous->onEnter();
+        }
+        transition->_outgoing = previous;
+        transition->onEnter();
+        return;
+    }
+    leave(previous);
+    if (!next) return;
+    next->onEnter();
+    next->onEnterFinished();
+}
+
+}  // namespace engine
