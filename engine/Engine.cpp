@@ -6,17 +6,22 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/io/IoWorker.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
 
 /// Each service may use those above it for as long as it lives.
 struct Engine::Services {
-    explicit Services(const EngineConfig& config) : clock(config.manualClock), chance(config.seed) {}
+    explicit Services(const EngineConfig& config)
+        : clock(config.manualClock), chance(config.seed), files(config.assetFolder, config.writableFolder) {}
 
     Clock clock;
     Chance chance;
     Scheduler scheduler;
+    IoWorker ioWorker;
+    Files files;
 
     ActionRunner actionRunner;
     Input input;
@@ -29,6 +34,7 @@ Engine::Engine(Host& host, const EngineConfig& config) : _host(host) {
 
 Engine::~Engine() {
     _services->director.shutDown();
+    _services->ioWorker.waitUntilIdle();  // Its tasks may use any service.
     _services.reset();
     drainAutoreleasePool();
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// The dictionary of an XML property list, as a JSON object. Null, with one log line that names `source`,
-/// for anything else.
+/// for anything else. Dates and data stay the text that they are written as.
 nlohmann::json parsePlist(std::string_view document, std::string_view source);
 
 }  // namespace engine

@@ -21,7 +21,8 @@ public:
     virtual void onText(std::string_view text) = 0;
 };
 
-/// False, with one log line that names `source`, when the document is not well formed.
+/// False, with one log line that names `source`, when the document is not well formed, is nested absurdly
+/// deep, declares entities, or makes the handler throw.
 bool parseXml(std::string_view document, XmlHandler& handler, std::string_view source);
 
 /// An element with all that it holds, for readers that want a tree.
