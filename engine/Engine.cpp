@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/IoWorker.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct Engine::Services {
     Scheduler scheduler;
     IoWorker ioWorker;
     Files files;
+    Preferences preferences;
 
     ActionRunner actionRunner;
     Input input;

@@ -16,8 +16,8 @@ namespace engine {
 
 /// The game's files. A relative path names an asset; an absolute one is taken as it is. Safe on any thread.
 ///
-/// Every call sees every write that was queued before it. A change that fails logs one line, and leaves the
-/// reason in `errno`.
+/// Every call sees every write that was queued before it. A change that fails logs one line, and a failed
+/// write or rename leaves the reason in `errno`.
 class Files : public Service<Files> {
 public:
     /// Makes the writable folder, and clears it of the temporary files of an earlier run.
@@ -52,8 +52,13 @@ public:
     /// Afterwards the file holds its old content or the new, never a mix, even if the process is killed.
     /// The path must be absolute, and its folder must exist.
     bool write(const std::string& path, ByteView content);
+    /// `write`, for content that comes piece by piece. A source that fails does its own logging.
+    bool writeChunks(const std::string& path, const ChunkSource& source);
     /// `write`, in the background and in order. `done` hears the outcome later, on the engine thread.
     void queueWrite(const std::string& path, Bytes content, std::function<void(bool)> done = {});
+
+    /// Makes the file if need be. A failure leaves the old content, but a kill may leave a part of the new.
+    bool append(const std::string& path, ByteView content);
 
     /// Makes the folders above it too. True if it is there afterwards.
     bool createFolder(const std::string& path);
@@ -67,8 +72,8 @@ public:
     /// The same for a folder and all that it holds.
     bool removeFolder(const std::string& path);
 
-    /// An unused path beside `target`, for a file that will be renamed to it once it is whole. Listings leave
-    /// such files out, and the next start deletes those that remain.
+    /// An unused path beside `target`, for a file or folder that will be renamed to it once it is whole.
+    /// Listings leave these out, and the next start deletes those that remain.
     static std::string temporaryPathFor(const std::string& target);
 
 private:

@@ -18,6 +18,16 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryPrefix = ".unfinished-";
 
+struct DeleteOnExit {
+    const std::string& path;
+
+    ~DeleteOnExit() {
+        const int reason = errno;
+        ::unlink(path.c_str());
+        errno = reason;
+    }
+};
+
 /// Logs why an action failed, and leaves the reason in `errno`.
 bool fail(const char* action, const std::string& path, int reason = errno) {
     logError("Cannot %s %s: %s", action, path.c_str(), std::generic_category().message(reason).c_str());
@@ -44,15 +54,25 @@ bool moveIntoPlace(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 && syncToDisk(folderOf(to));
 }
 
-bool replaceContent(const std::string& path, ByteView content) {
+bool replaceContent(const std::string& path, const ChunkSource& source) {
     if (!isAbsolute(path)) return fail("write", path, EINVAL);
     const std::string temporary = Files::temporaryPathFor(path);
     FileHandle file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.isOpen()) return fail("write", path);
-    if (file.write(content) && file.sync() && file.close() && moveIntoPlace(temporary, path)) return true;
-    const int reason = errno;
-    ::unlink(temporary.c_str());
-    return fail("write", path, reason);
+    const DeleteOnExit leftover{temporary};
+
+    int writeError = 0;
+    const bool complete = source([&](ByteView chunk) {
+        if (!file.write(chunk)) writeError = errno;
+        return writeError == 0;
+    });
+    if (writeError != 0) return fail("write", path, writeError);
+    if (!complete) return false;
+    return (file.sync() && file.close() && moveIntoPlace(temporary, path)) || fail("write", path);
+}
+
+bool replaceContent(const std::string& path, ByteView content) {
+    return replaceContent(path, [content](const ChunkSink& sink) { return sink(content); });
 }
 
 }  // namespace
@@ -62,10 +82,27 @@ bool Files::write(const std::string& path, ByteView content) {
     return replaceContent(path, content);
 }
 
+bool Files::writeChunks(const std::string& path, const ChunkSource& source) {
+    _queuedWrites.finishFor(path);
+    return replaceContent(path, source);
+}
+
 void Files::queueWrite(const std::string& path, Bytes content, std::function<void(bool)> done) {
     _queuedWrites.add(
         path, [path, content = std::move(content)] { return replaceContent(path, content); },
         std::move(done));
+}
+
+bool Files::append(const std::string& path, ByteView content) {
+    if (!isAbsolute(path)) return fail("append to", path, EINVAL);
+    _queuedWrites.finishFor(path);
+    FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.isOpen()) return fail("append to", path);
+    const int64_t oldSize = file.size();
+    if (file.write(content) && file.sync() && (oldSize > 0 || syncToDisk(folderOf(path)))) return true;
+    const int reason = errno;
+    file.truncate(oldSize);
+    return fail("append to", path, reason);
 }
 
 bool Files::createFolder(const std::string& path) {
@@ -135,11 +172,12 @@ bool Files::isTemporary(const std::string& name) {
 
 void Files::removeTemporaryFiles() {
     std::error_code error;
-    for (fs::recursive_directory_iterator
-             entry(_writablePath, fs::directory_options::skip_permission_denied, error),
-         end;
-         entry != end; entry.increment(error)) {
-        if (isTemporary(entry->path().filename())) ::unlink(entry->path().c_str());
+    fs::recursive_directory_iterator entry(_writablePath, fs::directory_options::skip_permission_denied,
+                                           error);
+    for (; entry != fs::end(entry); entry.increment(error)) {
+        if (!isTemporary(entry->path().filename())) continue;
+        entry.disable_recursion_pending();
+        fs::remove_all(entry->path(), error);
     }
 }
 

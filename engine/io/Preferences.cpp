@@ -1,0 +1,88 @@
+#include "engine/io/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+bool isInt(const json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+}
+
+}  // namespace
+
+Preferences::Preferences() : _path(Files::shared().writablePath() + "preferences.json") {
+    if (!Files::shared().exists(_path) || load()) return;
+    logError("The settings in %s are damaged or unreadable; starting with none", _path.c_str());
+    _values.clear();
+}
+
+template <class T>
+T Preferences::valueFor(const std::string& key, const T& fallback) const {
+    const std::lock_guard lock(_mutex);
+    const auto entry = _values.find(key);
+    const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+bool Preferences::boolFor(const std::string& key, bool fallback) const {
+    return valueFor(key, fallback);
+}
+
+int Preferences::intFor(const std::string& key, int fallback) const {
+    return valueFor(key, fallback);
+}
+
+std::string Preferences::stringFor(const std::string& key, const std::string& fallback) const {
+    return valueFor(key, fallback);
+}
+
+void Preferences::set(const std::string& key, const Value& value) {
+    const std::lock_guard lock(_mutex);
+    const auto [entry, isNew] = _values.try_emplace(key, value);
+    if (!isNew && entry->second == value && !_lastSaveFailed) return;
+    entry->second = value;
+    save();
+}
+
+void Preferences::clear() {
+    const std::lock_guard lock(_mutex);
+    _values.clear();
+    save();
+}
+
+bool Preferences::load() {
+    const json document = json::parse(Files::shared().readText(_path).value_or(""), nullptr, false);
+    if (!document.is_object()) return false;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_boolean()) {
+            _values[key] = value.get<bool>();
+        } else if (isInt(value)) {
+            _values[key] = value.get<int>();
+        } else if (value.is_string()) {
+            _values[key] = value.get<std::string>();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Preferences::save() {
+    json document = json::object();
+    for (const auto& [key, value] : _values) {
+        document[key] = std::visit([](const auto& held) { return json(held); }, value);
+    }
+    const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    _lastSaveFailed = !Files::shared().write(_path, asBytes(text));
+}
+
+}  // namespace engine
