@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/actions/ActionRunner.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
@@ -9,6 +10,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/IoWorker.h"
 #include "engine/io/Preferences.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Network.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -16,7 +19,11 @@ namespace engine {
 /// Each service may use those above it for as long as it lives.
 struct Engine::Services {
     explicit Services(const EngineConfig& config)
-        : clock(config.manualClock), chance(config.seed), files(config.assetFolder, config.writableFolder) {}
+        : clock(config.manualClock),
+          chance(config.seed),
+          files(config.assetFolder, config.writableFolder),
+          audio(config.silent),
+          network(config.serverOrigin, config.offline) {}
 
     Clock clock;
     Chance chance;
@@ -24,6 +31,9 @@ struct Engine::Services {
     IoWorker ioWorker;
     Files files;
     Preferences preferences;
+    Audio audio;
+    Network network;
+    HttpClient httpClient;
 
     ActionRunner actionRunner;
     Input input;
