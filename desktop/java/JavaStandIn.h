@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "desktop/host/BuildFolder.h"
+#include "engine/java/JavaPart.h"
+
+namespace desktop {
+
+struct JavaStandInOptions {
+    /// Its region, as in "de-AT", is the device's country.
+    std::string languageTag = "en";
+    bool offline = false;
+    /// Given http and https addresses only, on the thread that asks. When it is not set, nothing opens.
+    std::function<void(const std::string& url)> openUrl;
+    /// A JSON object of integers and texts.
+    std::string remoteConfigFile = buildFolder() + "remote_config.json";
+};
+
+/// Answers in process what the app's Java part answers on a phone; an `engine::JavaLink` puts it to use.
+/// It sends analytics nowhere and has no advertisements. Safe on any thread, since nothing in it changes.
+/// The methods that read files need a running engine.
+class JavaStandIn : public engine::JavaPart {
+public:
+    explicit JavaStandIn(const JavaStandInOptions& options);
+
+    std::optional<engine::JavaValue> call(const engine::JavaCall& call) override;
+
+private:
+    using Method = std::function<engine::JavaValue(std::span<const engine::JavaValue>)>;
+
+    void addAdvertisements();
+    void addAnalytics();
+    void addRemoteConfig(const std::string& file);
+    void addDevice(const JavaStandInOptions& options);
+    void addLinks(std::function<void(const std::string&)> openUrl);
+    void addFiles();
+    void addPhoneFeatures();
+
+    /// Adds a method with the argument and result types of `body`.
+    template <class Result, class... Args>
+    void add(std::string_view className, std::string_view name, std::function<Result(Args...)> body);
+    /// Adds a method that always gives the same answer.
+    template <class... Args, class Result>
+    void addConstant(std::string_view className, std::string_view name, Result answer);
+    /// Adds a void method that does nothing.
+    template <class... Args>
+    void addIgnored(std::string_view className, std::string_view name);
+
+    /// By `JavaCall::signature`.
+    std::map<std::string, Method> _methods;
+};
+
+}  // namespace desktop
