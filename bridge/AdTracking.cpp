@@ -1,31 +1,29 @@
 #include "bridge/AdTracking.h"
 
-
 namespace zumbra {
 
-
 bool isAttRequired() {
-return false;
+    return false;
 }
 
 bool isAdTrackingDenied() {
-return false;
+    return false;
 }
 
 bool isAdTrackingGlobalDenied() {
-return false;
+    return false;
 }
 
 bool shouldRequestAdTrackingAuthorization() {
-return false;
+    return false;
 }
 
 void requestAdTrackingAuthorization(const std::function<void()>& done) {
-if (done) done();
+    if (done) done();
 }
 
 void requestAttAuthorization(const std::function<void()>& done) {
-if (done) done();
+    if (done) done();
 }
 
 void requestAdTrackingLater() {}

@@ -1,59 +1,59 @@
 #include "bridge/Ads.h"
 
+#include "bridge/Display.h"
 #include "bridge/JavaClasses.h"
 #include "engine/java/Java.h"
-#include "bridge/Display.h"
 
 namespace zumbra {
 
 using engine::callJava;
 
 bool isAdReady(int unit) {
-return callJava<bool>(kAdsClass, "isAdReady", unit);
+    return callJava<bool>(kAdsClass, "isAdReady", unit);
 }
 
 void showAd(int unit, const std::string& name) {
-callJava(kAdsClass, "showAd", unit, name);
+    callJava(kAdsClass, "showAd", unit, name);
 }
 
 void showBanner() {
-callJava(kAdsClass, "showBannerAd");
+    callJava(kAdsClass, "showBannerAd");
 }
 
 void hideBanner() {
-callJava(kAdsClass, "hideBannerAd");
+    callJava(kAdsClass, "hideBannerAd");
 }
 
 float getBannerHeight() {
-return toDesignPoints(callJava<int>(kAdsClass, "getBannerHeight"));
+    return toDesignPoints(callJava<int>(kAdsClass, "getBannerHeight"));
 }
 
 bool isSubjectToGDPR() {
-return callJava<bool>(kAdsClass, "isSubjectToGDPR");
+    return callJava<bool>(kAdsClass, "isSubjectToGDPR");
 }
 
 void showGdprDialog(bool requestedByPlayer) {
-callJava(kAdsClass, "showGdprDialog", requestedByPlayer);
+    callJava(kAdsClass, "showGdprDialog", requestedByPlayer);
 }
 
 void enableShowGdpr() {
-callJava(kAdsClass, "enableShowGdpr");
+    callJava(kAdsClass, "enableShowGdpr");
 }
 
 void setGameLevelForAd(int level) {
-callJava(kAdsClass, "setGameLevel", level);
+    callJava(kAdsClass, "setGameLevel", level);
 }
 
 void showAdDebugUI() {
-callJava(kAdsClass, "showAdDebugUI");
+    callJava(kAdsClass, "showAdDebugUI");
 }
 
 double getAdLTV() {
-return callJava<double>(kAdsClass, "getAdLTV");
+    return callJava<double>(kAdsClass, "getAdLTV");
 }
 
 int getAdTop30Count() {
-return callJava<int>(kAdsClass, "getAdTop30Count");
+    return callJava<int>(kAdsClass, "getAdTop30Count");
 }
 
 void initializeAd() {}

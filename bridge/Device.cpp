@@ -8,63 +8,63 @@ namespace zumbra {
 using engine::callJava;
 
 std::string getPackage() {
-return callJava<std::string>(kPlatformClass, "getPackage");
+    return callJava<std::string>(kPlatformClass, "getPackage");
 }
 
 std::string getVersion() {
-return callJava<std::string>(kPlatformClass, "getVersion");
+    return callJava<std::string>(kPlatformClass, "getVersion");
 }
 
 std::string getBuild() {
-return callJava<std::string>(kPlatformClass, "getBuild");
+    return callJava<std::string>(kPlatformClass, "getBuild");
 }
 
 std::string getChannel() {
-return callJava<std::string>(kPlatformClass, "getChannel");
+    return callJava<std::string>(kPlatformClass, "getChannel");
 }
 
 std::string getModel() {
-return callJava<std::string>(kPlatformClass, "getModel");
+    return callJava<std::string>(kPlatformClass, "getModel");
 }
 
 std::string getOsVersion() {
-return callJava<std::string>(kPlatformClass, "getOsVersion");
+    return callJava<std::string>(kPlatformClass, "getOsVersion");
 }
 
 std::string getCountry() {
-return callJava<std::string>(kPlatformClass, "getCountry");
+    return callJava<std::string>(kPlatformClass, "getCountry");
 }
 
 std::string getTimeZone() {
-return callJava<std::string>(kPlatformClass, "getTimeZone");
+    return callJava<std::string>(kPlatformClass, "getTimeZone");
 }
 
 std::string getNetworkStatus() {
-return callJava<std::string>(kPlatformClass, "getNetworkStatus");
+    return callJava<std::string>(kPlatformClass, "getNetworkStatus");
 }
 
 int64_t getFreeDiskSpaceInBytes() {
-return callJava<int64_t>(kPlatformClass, "getFreeDiskSpaceInBytes");
+    return callJava<int64_t>(kPlatformClass, "getFreeDiskSpaceInBytes");
 }
 
 float getScaledTouchSlop() {
-return callJava<float>(kPlatformClass, "getScaledTouchSlop");
+    return callJava<float>(kPlatformClass, "getScaledTouchSlop");
 }
 
 int getLongPressTimeOut() {
-return callJava<int>(kPlatformClass, "getLongPressTimeOut");
+    return callJava<int>(kPlatformClass, "getLongPressTimeOut");
 }
 
 std::string getFirebaseAnalyticsID() {
-return callJava<std::string>(kPlatformClass, "getFirebaseAnalyticsID");
+    return callJava<std::string>(kPlatformClass, "getFirebaseAnalyticsID");
 }
 
 std::string getAdjustId() {
-return callJava<std::string>(kPlatformClass, "getAdjustId");
+    return callJava<std::string>(kPlatformClass, "getAdjustId");
 }
 
 std::string getGoogleAdId() {
-return callJava<std::string>(kPlatformClass, "getGoogleAdId");
+    return callJava<std::string>(kPlatformClass, "getGoogleAdId");
 }
 
 }  // namespace zumbra

@@ -8,11 +8,11 @@ namespace zumbra {
 using engine::callJava;
 
 void pickImage() {
-callJava(kPlatformClass, "pickImage");
+    callJava(kPlatformClass, "pickImage");
 }
 
 void saveImageToGallery(const std::string& path, const std::string& title, const std::string& description) {
-callJava(kPlatformClass, "saveImageToGallery", path, title, description);
+    callJava(kPlatformClass, "saveImageToGallery", path, title, description);
 }
 
 }  // namespace zumbra

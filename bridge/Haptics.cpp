@@ -8,15 +8,15 @@ namespace zumbra {
 using engine::callJava;
 
 void vibrate() {
-callJava(kPlatformClass, "vibrate");
+    callJava(kPlatformClass, "vibrate");
 }
 
 void vibrateOneShot(int64_t milliseconds, int amplitude) {
-callJava(kPlatformClass, "vibrateOneShot", milliseconds, amplitude);
+    callJava(kPlatformClass, "vibrateOneShot", milliseconds, amplitude);
 }
 
 void performHapticFeedback() {
-callJava(kPlatformClass, "performHapticFeedback");
+    callJava(kPlatformClass, "performHapticFeedback");
 }
 
 }  // namespace zumbra

@@ -17,7 +17,8 @@ void rateApp();
 /// The store's review, without leaving the app.
 void rateInApp();
 
-void share(kSocialPlatform platform, const std::string& title, const std::string& text, const std::string& url, const std::string& imagePath);
+void share(kSocialPlatform platform, const std::string& title, const std::string& text,
+           const std::string& url, const std::string& imagePath);
 void openFbPage(const std::string& id, const std::string& url);
 void openFbGroup(const std::string& id, const std::string& url);
 void openInstagram(const std::string& account);

@@ -8,23 +8,24 @@ namespace zumbra {
 using engine::callJava;
 
 void requestAndroidNotificationPermission() {
-callJava(kPlatformClass, "requestNotificationPermission");
+    callJava(kPlatformClass, "requestNotificationPermission");
 }
 
 void requestNotificationAuthorization(const std::function<void()>& done) {
-if (done) done();
+    if (done) done();
 }
 
 bool isNotificationRejected() {
-return false;
+    return false;
 }
 
-void scheduleNotification(int id, int delay, const std::string& title, const std::string& text, bool repeats) {
-callJava(kPlatformClass, "scheduleNotification", id, delay, title, text, repeats);
+void scheduleNotification(int id, int delay, const std::string& title, const std::string& text,
+                          bool repeats) {
+    callJava(kPlatformClass, "scheduleNotification", id, delay, title, text, repeats);
 }
 
 void cancelNotification(int id) {
-callJava(kPlatformClass, "cancelNotification", id);
+    callJava(kPlatformClass, "cancelNotification", id);
 }
 
 }  // namespace zumbra

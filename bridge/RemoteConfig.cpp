@@ -8,11 +8,11 @@ namespace zumbra {
 using engine::callJava;
 
 int getIntConfig(const std::string& key) {
-return callJava<int>(kPlatformClass, "getIntConfig", key);
+    return callJava<int>(kPlatformClass, "getIntConfig", key);
 }
 
 std::string getStringConfig(const std::string& key) {
-return callJava<std::string>(kPlatformClass, "getStringConfig", key);
+    return callJava<std::string>(kPlatformClass, "getStringConfig", key);
 }
 
 }  // namespace zumbra

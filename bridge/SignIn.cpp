@@ -8,17 +8,17 @@ namespace zumbra {
 using engine::callJava;
 
 bool isSignInSupported(kSocialPlatform platform) {
-return platform == kSocialPlatform::Facebook;
+    return platform == kSocialPlatform::Facebook;
 }
 
 void signIn(kSocialPlatform platform) {
-if (platform == kSocialPlatform::Facebook) callJava(kPlatformClass, "signInFacebook");
-if (platform == kSocialPlatform::Google) callJava(kPlatformClass, "signInGoogle");
+    if (platform == kSocialPlatform::Facebook) callJava(kPlatformClass, "signInFacebook");
+    if (platform == kSocialPlatform::Google) callJava(kPlatformClass, "signInGoogle");
 }
 
 void signOut(kSocialPlatform platform) {
-if (platform == kSocialPlatform::Facebook) callJava(kPlatformClass, "signOutFacebook");
-if (platform == kSocialPlatform::Google) callJava(kPlatformClass, "signOutGoogle");
+    if (platform == kSocialPlatform::Facebook) callJava(kPlatformClass, "signOutFacebook");
+    if (platform == kSocialPlatform::Google) callJava(kPlatformClass, "signOutGoogle");
 }
 
 }  // namespace zumbra

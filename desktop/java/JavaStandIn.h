@@ -28,6 +28,9 @@ public:
 
     std::optional<engine::JavaValue> call(const engine::JavaCall& call) override;
 
+    /// The result type, as a descriptor writes it, of the methods of that name. Nothing when there is none.
+    std::optional<std::string> resultTypeOf(const std::string& method) const;
+
 private:
     using Method = std::function<engine::JavaValue(std::span<const engine::JavaValue>)>;
 

@@ -19,9 +19,11 @@ utsname systemNames() {
 
 /// A zone's name, or the path of its file.
 std::string timeZoneSetting() {
-    std::string setting = "/etc/localtime";
-    if (const char* variable = std::getenv("TZ")) setting = variable + (*variable == ':' ? 1 : 0);
-    if (setting != "/etc/localtime") return setting;
+    constexpr std::string_view kSystemZone = "/etc/localtime";
+    const char* variable = std::getenv("TZ");
+    std::string_view setting = variable ? variable : kSystemZone;
+    if (setting.starts_with(':')) setting.remove_prefix(1);
+    if (setting != kSystemZone) return std::string(setting);
     std::error_code error;
     return std::filesystem::read_symlink(setting, error);
 }
@@ -40,13 +42,15 @@ std::string osVersion() {
 std::string timeZoneId() {
     constexpr std::string_view kZoneFolder = "zoneinfo/";
     std::string zone = timeZoneSetting();
-    if (const size_t at = zone.rfind(kZoneFolder); at != std::string::npos) zone.erase(0, at + kZoneFolder.size());
+    if (const size_t at = zone.rfind(kZoneFolder); at != std::string::npos)
+        zone.erase(0, at + kZoneFolder.size());
     return zone.empty() ? "UTC" : zone;
 }
 
 std::string countryOf(const std::string& languageTag) {
     std::string tag = languageTag;
-    std::ranges::transform(tag, tag.begin(), [](unsigned char c) { return c == '_' ? '-' : std::toupper(c); });
+    std::ranges::transform(tag, tag.begin(),
+                           [](unsigned char c) { return c == '_' ? '-' : std::toupper(c); });
     std::istringstream subtags(tag);
     std::string subtag;
     std::getline(subtags, subtag, '-');  // The language itself.

@@ -37,7 +37,8 @@ struct ToJni {
 
 /// Calls a method that takes nothing. Null when it throws.
 jobject callGetter(JNIEnv* env, jobject object, const char* name, const char* descriptor) {
-    jobject result = env->CallObjectMethod(object, env->GetMethodID(env->GetObjectClass(object), name, descriptor));
+    jobject result =
+        env->CallObjectMethod(object, env->GetMethodID(env->GetObjectClass(object), name, descriptor));
     return env->ExceptionCheck() ? nullptr : result;
 }
 
@@ -129,8 +130,8 @@ jclass VirtualMachine::findClass(JNIEnv* env, std::string_view name) const {
     jstring javaName = jni::newString(env, dotted);
     if (!javaName) return nullptr;
     jclass type = env->FindClass("java/lang/Class");
-    jmethodID forName =
-        env->GetStaticMethodID(type, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+    jmethodID forName = env->GetStaticMethodID(
+        type, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
     jobject found = env->CallStaticObjectMethod(type, forName, javaName, JNI_TRUE, _classLoader);
     return env->ExceptionCheck() ? nullptr : static_cast<jclass>(found);
 }

@@ -1,10 +1,9 @@
-#include <zip.h>
-
 #include <cstring>
 
 #include "engine/io/Files.h"
 #include "engine/io/ZipArchive.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Zips.h"
 
 namespace tests {
 namespace {
@@ -17,14 +16,8 @@ using testing::IsEmpty;
 class ZipArchiveTest : public EngineTest {
 protected:
     /// Writes the asset "test.zip" and returns its bytes.
-    Bytes makeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
-        zip_t* archive =
-            zip_open((config.assetFolder + "test.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, content] : entries) {
-            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0),
-                         0);
-        }
-        zip_close(archive);
+    Bytes makeZip(const ZipEntries& entries) {
+        writeZip(config.assetFolder + "test.zip", entries);
         return Files::shared().read("test.zip").value();
     }
 };
