@@ -9,7 +9,7 @@ find_package(JNI REQUIRED COMPONENTS JVM)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libwebp SDL2_image)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libjpeg libpng libwebp)
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET pangocairo pangofc pangoft2 fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

@@ -12,6 +12,9 @@
 #include "engine/io/Preferences.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -34,6 +37,10 @@ struct Engine::Services {
     Audio audio;
     Network network;
     HttpClient httpClient;
+
+    Renderer renderer;
+    TextureCache textureCache;
+    SharedSpriteFrames spriteFrames;
 
     ActionRunner actionRunner;
     Input input;

@@ -21,6 +21,9 @@ public:
     bool decode(ByteView encoded, std::string_view source);
     virtual bool initWithImageFile(const std::string& path);
 
+    /// Empty for an image without pixels.
+    Bytes encodePng() const;
+    /// To a path of the host's, not among the game's files. False, with one log line, when that fails.
     bool savePng(const std::string& path) const;
 
     bool isEmpty() const { return _pixels.empty(); }
@@ -30,6 +33,10 @@ public:
     /// As it is stored, premultiplied.
     Color pixelAt(int column, int row) const;
 
+    /// Whether no pixel lets anything through.
+    bool isOpaque() const;
+
+    /// There must be four bytes for each pixel.
     void setPixels(int width, int height, Bytes pixels);
 
 private:

@@ -1,9 +1,37 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+/// Where a picture lies in a texture. The picture's own space is its untrimmed size, from the bottom left.
+struct TextureRegion {
+    RefPtr<Texture> texture;
+    /// In the texture's pixels, from its top left.
+    Rect rect;
+    Size originalSize;
+    /// Where the bottom left corner of `rect` lies in the picture.
+    Vec2 offset;
+    /// Of the frame or file, if there is one.
+    std::string name;
+
+    /// Null gives a region that shows nothing.
+    static TextureRegion whole(Texture* texture, std::string name = {});
+
+    /// What trimming has left of the picture.
+    Rect trimmedBox() const { return Rect::from(offset, rect.size()); }
+
+    /// The texture coordinate of a point of the picture. There must be a texture.
+    Vec2 uvAt(Vec2 point) const;
+
+    /// The quad that stretches a part of the picture over `area`, whose negative width or height mirrors it.
+    /// Nothing when all of that part was trimmed away.
+    std::optional<Quad> stretch(const Rect& part, const Rect& area, Color color) const;
+};
 
 /// One picture within a texture. One pixel of it is one design point.
 class SpriteFrame : public RefCounted {
@@ -13,18 +41,16 @@ public:
 
     /// `rect` is in the texture's pixels, from its top left. The picture was `originalSize` before its clear
     /// border was trimmed, and what is left has its bottom left corner at `offset` in that.
-    SpriteFrame(Texture* texture, Rect rect, Size originalSize, Vec2 offset);
+    SpriteFrame(Texture* texture, Rect rect, Size originalSize, Vec2 offset, std::string name = {});
 
-    Texture* texture() const { return _texture; }
-    Rect rect() const { return _rect; }
-    Size originalSize() const { return _originalSize; }
-    Vec2 offset() const { return _offset; }
+    Texture* texture() const { return _region.texture; }
+    Rect rect() const { return _region.rect; }
+    Size originalSize() const { return _region.originalSize; }
+    Vec2 offset() const { return _region.offset; }
+    const TextureRegion& region() const { return _region; }
 
 private:
-    RefPtr<Texture> _texture;
-    Rect _rect;
-    Size _originalSize;
-    Vec2 _offset;
+    TextureRegion _region;
 };
 
 }  // namespace engine

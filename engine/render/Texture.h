@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/RefCounted.h"
 
 namespace engine {
 
 class Image;
+class QuadBatch;
 
 /// OpenGL's own values; linear and clamped unless set.
 struct TextureParameters {
@@ -21,19 +25,39 @@ class Texture : public RefCounted {
 public:
     /// Null, with a log line, for an image that has no pixels or is too large.
     static RefPtr<Texture> fromImage(const Image& image);
+    /// A transparent one, to draw into. Fails in the same way.
+    static RefPtr<Texture> fromSize(int width, int height);
     ~Texture() override;
+
+    /// The longest side that the driver takes, in pixels.
+    static int maxSize();
+    /// The graphics memory that all existing textures take.
+    static size_t liveBytes();
 
     int width() const { return _width; }
     int height() const { return _height; }
     Size size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
 
+    bool isOpaque() const { return _opaque; }
+    unsigned glName() const { return _glName; }
+
+    /// Makes mip-maps when the filter needs them. What the driver cannot do for this size (mip-maps and
+    /// repeat, if a side is no power of two) and what is no such value falls back to the nearest that works.
     void setParameters(const TextureParameters& parameters);
 
 private:
-    Texture() = default;
+    Texture(int width, int height, bool opaque);
 
-    int _width = 0;
-    int _height = 0;
+    static bool isUsableSize(int width, int height);
+    void generateMipMaps();
+    size_t byteCount() const;
+
+    std::weak_ptr<QuadBatch> _batch;
+    unsigned _glName = 0;
+    int _width;
+    int _height;
+    bool _opaque;
+    bool _hasMipMaps = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/scene/Director.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transition.h"
 
 namespace engine {
@@ -52,8 +55,14 @@ void Director::runFrame(float seconds, bool rasterise) {
     drainAutoreleasePool();
 }
 
-void Director::drawScene([[maybe_unused]] bool rasterise) {
-    if (!_view) return;
+void Director::drawScene(bool rasterise) {
+    // A minimised window may have no pixels at all.
+    if (!_view || !std::isnormal(_view->scale())) return;
+    const bool rescaled = std::exchange(_drawnScale, _view->scale()) != _view->scale();
+    Renderer& renderer = Renderer::shared();
+    renderer.beginFrame(*_view, rasterise);
+    if (_running) _running->visit(renderer, Transform(1), rescaled);
+    renderer.endFrame();
 }
 
 void Director::shutDown() {

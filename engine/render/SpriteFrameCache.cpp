@@ -1,0 +1,86 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+std::string texturePath(std::filesystem::path sheetPath, const std::string& textureFile) {
+    return textureFile.empty() ? sheetPath.replace_extension(".webp")
+                               : sheetPath.replace_filename(textureFile);
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    return SharedSpriteFrames::shared().cache;
+}
+
+bool SpriteFrameCache::addSheetFile(const std::string& path) {
+    if (_completeFiles.contains(path)) return true;
+    const auto plist = Files::shared().readText(path);
+    if (!plist) {
+        logError("Cannot read the sprite sheet %s", path.c_str());
+        return false;
+    }
+    const auto sheet = SpriteSheet::fromPlist(*plist, path);
+    if (!sheet) return false;
+    Texture* texture = TextureCache::shared().load(texturePath(path, sheet->textureFile));
+    if (!texture || !add(*sheet, *texture, path)) return false;
+    _completeFiles.insert(path);
+    return true;
+}
+
+void SpriteFrameCache::removeSheetFile(const std::string& path) {
+    if (path.empty()) return;
+    std::erase_if(_frames, [&](const auto& entry) { return entry.second.file == path; });
+    _completeFiles.erase(path);
+}
+
+bool SpriteFrameCache::addSheetText(std::string_view plist, Texture* texture, std::string_view source) {
+    const auto sheet = SpriteSheet::fromPlist(plist, source);
+    if (!sheet) return false;
+    if (!texture) sheet->reportError("it has no texture");
+    return texture && add(*sheet, *texture, "");
+}
+
+void SpriteFrameCache::removeSheetText(std::string_view plist, std::string_view source) {
+    const auto sheet = SpriteSheet::fromPlist(plist, source);
+    if (!sheet) return;
+    for (const SpriteSheet::Frame& frame : sheet->frames) remove(frame.name);
+}
+
+void SpriteFrameCache::removeAll() {
+    _frames.clear();
+    _completeFiles.clear();
+}
+
+SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
+    const auto entry = _frames.find(name);
+    return entry == _frames.end() ? nullptr : entry->second.frame.get();
+}
+
+bool SpriteFrameCache::add(const SpriteSheet& sheet, Texture& texture, const std::string& file) {
+    for (const SpriteSheet::Frame& frame : sheet.frames) {
+        if (frame.rect.maxX() > texture.size().width || frame.rect.maxY() > texture.size().height) {
+            sheet.reportError("the frame " + frame.name + " lies outside the texture");
+            return false;
+        }
+    }
+    for (const auto& [name, rect, originalSize, offset] : sheet.frames) {
+        remove(name);
+        _frames.emplace(name, Entry{makeRef<SpriteFrame>(&texture, rect, originalSize, offset, name), file});
+    }
+    return true;
+}
+
+void SpriteFrameCache::remove(const std::string& name) {
+    if (const auto entry = _frames.extract(name)) _completeFiles.erase(entry.mapped().file);
+}
+
+}  // namespace engine
