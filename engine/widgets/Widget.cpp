@@ -11,7 +11,9 @@ Widget::Widget() {
 void Widget::setContentSize(Size size) {
     const Size before = Node::contentSize();
     Node::setContentSize(size);
-    if (size != before) onSizeChanged();
+    if (size == before) return;
+    onSizeChanged();
+    if (Widget* above = ancestor<Widget>()) above->onWidgetResized();
 }
 
 void Widget::onExit() {
@@ -125,7 +127,7 @@ void Widget::onTouchMoved(Touch& touch) {
     // First, so that the widget has moved with a list that follows the finger.
     propagateTouch(TouchPhase::Moved, this, touch);
     if (!_touch) return;
-    if (!_pressCancelled) setHighlighted(hitTest(touch.location()));
+    if (!_pressCancelled) setHighlighted(staysPressedAt(touch.location()));
     report(TouchPhase::Moved);
 }
 

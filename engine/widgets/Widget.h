@@ -39,7 +39,7 @@ public:
     void setHighlighted(bool highlighted);
 
     /// Clears the highlight for the rest of the current touch, so that no click follows.
-    void cancelPress();
+    virtual void cancelPress();
 
     // A later callback replaces an earlier one.
     void setClickCallback(std::function<void()> callback) { _clickCallback = std::move(callback); }
@@ -63,12 +63,17 @@ protected:
     virtual void showDisabledLook() {}
 
     virtual void onSizeChanged() {}
+    /// Called on the nearest widget above one whose size has changed.
+    virtual void onWidgetResized() {}
 
     /// True takes the touch; only then do the other three follow.
     virtual bool onTouchBegan(Touch& touch);
     virtual void onTouchMoved(Touch& touch);
     virtual void onTouchEnded(Touch& touch);
     virtual void onTouchCancelled(Touch& touch);
+
+    /// Whether a finger that has moved to this world point still presses the widget.
+    virtual bool staysPressedAt(Vec2 worldPoint) const { return hitTest(worldPoint); }
 
     /// Calls the click callback.
     virtual void onClick();
