@@ -7,27 +7,34 @@
 
 namespace engine {
 
+void ActionRunner::Run::end() {
+    target = nullptr;
+    if (ownsAction()) action->stop();
+}
+
 ActionRunner::~ActionRunner() {
     // Callbacks own nodes whose destructors come back here, so they go while the runner is whole.
-    _liveByTarget.clear();
+    while (!_liveByTarget.empty()) stopAll(_liveByTarget.begin()->first);
     std::exchange(_runs, {}).clear();
 }
 
 void ActionRunner::run(Node* target, Action* action) {
+    if (action->target()) stop(action->target(), action);
     auto run = makeRef<Run>();
     run->target = target;
     run->action = action;
     run->startedInFrame = Scheduler::shared().frame();
     _liveByTarget[target].push_back(run);
-    _runs.push_back(std::move(run));
+    _runs.push_back(run);
     action->start(target);
+    run->number = action->runNumber();
 }
 
 void ActionRunner::stop(const Node* target, const Action* action) {
     const auto entry = _liveByTarget.find(target);
     if (entry == _liveByTarget.end()) return;
     std::erase_if(entry->second, [action](Run* run) {
-        if (run->action.get() == action) run->target = nullptr;
+        if (run->action.get() == action) run->end();
         return run->target == nullptr;
     });
     if (entry->second.empty()) _liveByTarget.erase(entry);
@@ -35,7 +42,7 @@ void ActionRunner::stop(const Node* target, const Action* action) {
 
 void ActionRunner::stopAll(const Node* target) {
     if (const auto entry = _liveByTarget.extract(target)) {
-        for (Run* run : entry.mapped()) run->target = nullptr;
+        for (Run* run : entry.mapped()) run->end();
     }
 }
 
@@ -58,8 +65,8 @@ void ActionRunner::advance(float seconds) {
         Run& run = *_runs[i];
         if (!run.target || !run.target->isActive() || run.startedInFrame == frame) continue;
         const RefPtr<Node> target = run.target;
-        run.action->advance(seconds);
-        if (run.target && run.action->isDone()) stop(target, run.action);
+        if (run.ownsAction()) run.action->advance(seconds);
+        if (run.target && (run.action->isDone() || !run.ownsAction())) stop(target, run.action);
     }
     std::erase_if(_runs, [](const RefPtr<Run>& run) {
         if (!run->target) run->keepForFrame();

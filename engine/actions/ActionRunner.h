@@ -26,8 +26,13 @@ public:
 
 private:
     struct Run : RefCounted {
+        /// False once the action has been started somewhere else, as a member of a group.
+        bool ownsAction() const { return action->runNumber() == number; }
+        void end();
+
         Node* target = nullptr;  ///< Null once the run has ended.
         RefPtr<Action> action;
+        uint32_t number = 0;
         uint64_t startedInFrame = 0;
     };
 
