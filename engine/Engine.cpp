@@ -16,6 +16,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Fonts.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ struct Engine::Services {
     Renderer renderer;
     TextureCache textureCache;
     SharedSpriteFrames spriteFrames;
+    Fonts fonts;
 
     ActionRunner actionRunner;
     Input input;

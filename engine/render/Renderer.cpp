@@ -131,6 +131,12 @@ float Renderer::pixelScale() const {
     return _pass.worldToPixels[0][0];
 }
 
+Vec2 Renderer::nearestPixelCorner(Vec2 point) const {
+    const Vec2 pixel = transformPoint(_pass.worldToPixels, point);
+    // Not quite one half: centred things often lie just there, and rounding errors would make them tremble.
+    return transformPoint(inverted(_pass.worldToPixels), glm::floor(pixel + 0.49f));
+}
+
 Rect Renderer::toPixels(const Rect& area) const {
     const auto nearestPixel = [this](Vec2 point) {
         const Vec2 pixel = transformPoint(_pass.worldToPixels, point);

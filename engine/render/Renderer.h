@@ -95,6 +95,8 @@ public:
 
     /// Pixels of the current target to one world unit.
     float pixelScale() const;
+    /// The world point nearest to this one at which pixels of the current target meet.
+    Vec2 nearestPixelCorner(Vec2 point) const;
 
 private:
     friend class Texture;
