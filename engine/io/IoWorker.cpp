@@ -27,13 +27,22 @@ void IoWorker::enqueue(std::function<void()> work, std::function<void()> done) {
 void IoWorker::waitUntilIdle() {
     assert(std::this_thread::get_id() != _thread.get_id());
     std::unique_lock lock(_mutex);
+    if (_tasks.empty()) return;
+    ++_waiters;
+    _changed.notify_all();
     _changed.wait(lock, [this] { return _tasks.empty(); });
+    --_waiters;
+}
+
+void IoWorker::holdWork() {
+    const std::lock_guard lock(_mutex);
+    _holdsWork = true;
 }
 
 void IoWorker::runTasks() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+        _changed.wait(lock, [this] { return _stopping || mayRunTask(); });
         if (_tasks.empty()) return;
         Task task = std::exchange(_tasks.front(), {});
         lock.unlock();

@@ -36,12 +36,18 @@ public:
     /// Returns when no work is left and the completions are posted. Not for the worker's own thread.
     void waitUntilIdle();
 
+    /// From now on work runs only during `waitUntilIdle` and destruction, and so never alongside the engine
+    /// thread. For runs that must repeat exactly.
+    void holdWork();
+
 private:
     struct Task {
         std::function<void()> work;
         std::function<void()> done;
     };
 
+    /// Needs the lock.
+    bool mayRunTask() const { return !_tasks.empty() && (!_holdsWork || _waiters > 0); }
     void runTasks();
     static void run(Task task);
 
@@ -50,6 +56,8 @@ private:
     /// The first one stays, emptied, while it runs.
     std::deque<Task> _tasks;
     bool _stopping = false;
+    bool _holdsWork = false;
+    int _waiters = 0;
     std::thread _thread;
 };
 

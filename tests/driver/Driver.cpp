@@ -1,0 +1,165 @@
+#include "tests/driver/Driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "bridge/Links.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/io/IoWorker.h"
+#include "engine/net/Network.h"
+#include "engine/scene/Director.h"
+#include "tests/driver/Arguments.h"
+#include "tests/driver/CommandError.h"
+
+namespace tests {
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+/// How long a transfer that hangs holds up the run.
+constexpr std::chrono::seconds kTransferPatience{3};
+
+GlContextAttributes makeApplication(const DriverOptions& options) {
+    options.appInit(nullptr);
+    return Application::current()->glContextAttributes();
+}
+
+std::string absoluteFolder(const std::string& path) {
+    return (std::filesystem::absolute(path) / "").lexically_normal();
+}
+
+EngineConfig configFor(const DriverOptions& options, std::optional<desktop::TempFolder>& temporaryData) {
+    const std::string dataFolder =
+        options.dataFolder.empty() ? temporaryData.emplace().path() : absoluteFolder(options.dataFolder);
+    return {.assetFolder = absoluteFolder(options.assetFolder),
+            .writableFolder = dataFolder,
+            .manualClock = options.clock,
+            .seed = options.seed,
+            .serverOrigin = options.serverOrigin,
+            .offline = options.serverOrigin.empty(),
+            .silent = true};
+}
+
+double readTimeSpan(Arguments& arguments) {
+    const double seconds = arguments.seconds();
+    arguments.expectEnd();
+    if (seconds > static_cast<double>(Driver::kLatestClock - Clock::shared().now())) {
+        throw CommandError("the clock does not go that far");
+    }
+    return seconds;
+}
+
+}  // namespace
+
+Driver::Host::Host(const DriverOptions& options, const GlContextAttributes& attributes)
+    : HeadlessHost(options.frame, attributes) {
+    language = options.language;
+}
+
+void Driver::Host::openUrl(const std::string& url) {
+    zumbra::openLink(url);
+}
+
+Driver::Driver(const DriverOptions& options)
+    : _java({.languageTag = options.language, .offline = options.serverOrigin.empty()}, _calls),
+      _host(options, makeApplication(options)),
+      _engine(_host, configFor(options, _temporaryData)) {
+    if (!Files::shared().isFolder(Files::shared().writablePath())) {
+        throw std::runtime_error("cannot make the data folder " + options.dataFolder);
+    }
+    IoWorker::shared().holdWork();
+    Network::shared().holdResults();
+    Network::shared().setObserver([this](const HttpRequest& request) { _calls.noteRequest(request); });
+    Audio::shared().setObserver([this](const std::string& path) { _calls.noteSound(path); });
+}
+
+json Driver::run(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    try {
+        Arguments arguments(line);
+        json answer = dispatch(arguments);
+        IoWorker::shared().waitUntilIdle();
+        answer["ok"] = true;
+        if (_host.hasQuit) answer["quit"] = true;
+        return answer;
+    } catch (const CommandError& error) {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+json Driver::dispatch(Arguments& arguments) {
+    struct Command {
+        json (Driver::*run)(Arguments&);
+        bool worksBeforeLaunch = false;
+    };
+    static const std::map<std::string, Command> kCommands = {
+        {"wait", {&Driver::wait, true}},
+        {"skip", {&Driver::skip, true}},
+        {"java", {&Driver::java, true}},
+        {"ads", {&Driver::ads, true}},
+        {"native", {&Driver::native, true}},
+        {"calls", {&Driver::calls, true}},
+        {"background", {&Driver::background}},
+        {"foreground", {&Driver::foreground}},
+        {"tap", {&Driver::tap}},
+        {"down", {&Driver::down}},
+        {"move", {&Driver::move}},
+        {"up", {&Driver::up}},
+        {"key", {&Driver::key}},
+        {"type", {&Driver::type}},
+        {"tree", {&Driver::tree}},
+        {"find", {&Driver::find}},
+        {"shot", {&Driver::shot}},
+        {"stats", {&Driver::stats}},
+    };
+    const std::string name = arguments.word("a command");
+    const auto found = kCommands.find(name);
+    if (found == kCommands.end()) throw CommandError("unknown command \"" + name + '"');
+    if (!_launched && !found->second.worksBeforeLaunch) {
+        throw CommandError("the game has not launched: it does so at the first wait");
+    }
+    return (this->*found->second.run)(arguments);
+}
+
+json Driver::wait(Arguments& arguments) {
+    const int64_t frames = std::llround(readTimeSpan(arguments) * kFramesPerSecond);
+    if (!_launched) _launched = _engine.launch();
+    if (!_launched) throw CommandError("the game refused to launch");
+    for (int64_t frame = 0; frame < frames && !_host.hasQuit; ++frame) runFrame();
+    return {};
+}
+
+json Driver::skip(Arguments& arguments) {
+    Clock::shared().advance(readTimeSpan(arguments));
+    return {};
+}
+
+json Driver::background(Arguments& arguments) {
+    arguments.expectEnd();
+    _engine.enterBackground();
+    return {};
+}
+
+json Driver::foreground(Arguments& arguments) {
+    arguments.expectEnd();
+    _engine.enterForeground();
+    return {};
+}
+
+void Driver::runFrame() {
+    if (_host.hasQuit) return;
+    IoWorker::shared().waitUntilIdle();
+    Network::shared().waitForTransfers(kTransferPatience);
+    Clock::shared().advance(1 / kFramesPerSecond);
+    Director::shared().runFrame(static_cast<float>(1 / kFramesPerSecond), false);
+}
+
+}  // namespace tests

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Classes/app/AppDelegate.h"
+#include "desktop/host/BuildFolder.h"
+#include "desktop/host/TempFolder.h"
+#include "engine/Engine.h"
+#include "tests/driver/CallLog.h"
+#include "tests/driver/ScriptedJava.h"
+#include "tests/support/HeadlessHost.h"
+
+namespace tests {
+
+class Arguments;
+
+struct DriverOptions {
+    /// Makes the `engine::Application`, and sees to it that it outlives the driver.
+    std::function<void(JNIEnv*)> appInit = trovix_app_init;
+    /// When empty, a new temporary folder.
+    std::string dataFolder;
+    std::string assetFolder = desktop::buildFolder() + "assets/";
+    /// Where every request goes. When empty, the device is offline.
+    std::string serverOrigin;
+    /// In pixels.
+    engine::Size frame{750, 1334};
+    /// Seconds since the epoch, up to `Driver::kLatestClock`.
+    std::time_t clock = std::time(nullptr);
+    uint32_t seed = 1;
+    std::string language = "en";
+};
+
+/// Runs the game with no window and on a clock of its own, one command at a time (see docs/driver.md).
+/// Making one throws when the machine cannot run it. Destroying it lets queued writes finish.
+class Driver {
+public:
+    /// Well inside what the engine's clock can count.
+    static constexpr std::time_t kLatestClock = 7'000'000'000;
+
+    explicit Driver(const DriverOptions& options);
+
+    /// The answer is {"ok":true, ...} or {"ok":false,"error":"..."}. Its texts need not be valid UTF-8.
+    nlohmann::json run(std::string_view line);
+
+private:
+    /// Links leave through the Java part, as they do on a phone.
+    class Host : public HeadlessHost {
+    public:
+        Host(const DriverOptions& options, const engine::GlContextAttributes& attributes);
+        void openUrl(const std::string& url) override;
+    };
+
+    nlohmann::json dispatch(Arguments& arguments);
+
+    // The commands. Each gives the fields of its answer, or null.
+    nlohmann::json wait(Arguments& arguments);
+    nlohmann::json skip(Arguments& arguments);
+    nlohmann::json background(Arguments& arguments);
+    nlohmann::json foreground(Arguments& arguments);
+    nlohmann::json tap(Arguments& arguments);
+    nlohmann::json down(Arguments& arguments);
+    nlohmann::json move(Arguments& arguments);
+    nlohmann::json up(Arguments& arguments);
+    nlohmann::json key(Arguments& arguments);
+    nlohmann::json type(Arguments& arguments);
+    nlohmann::json java(Arguments& arguments);
+    nlohmann::json ads(Arguments& arguments);
+    nlohmann::json native(Arguments& arguments);
+    nlohmann::json calls(Arguments& arguments);
+    nlohmann::json tree(Arguments& arguments);
+    nlohmann::json find(Arguments& arguments);
+    nlohmann::json shot(Arguments& arguments);
+    nlohmann::json stats(Arguments& arguments);
+
+    void runFrame();
+
+    std::optional<desktop::TempFolder> _temporaryData;
+    CallLog _calls;
+    ScriptedJava _java;
+    engine::JavaLink _javaLink{_java};
+    Host _host;
+    engine::Engine _engine;
+    bool _launched = false;
+};
+
+}  // namespace tests
