@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Fonts.h"
+#include "engine/skeleton/SkeletonFiles.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ struct Engine::Services {
     Audio audio;
     Network network;
     HttpClient httpClient;
+    SkeletonFiles skeletonFiles;
 
     Renderer renderer;
     TextureCache textureCache;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// How the readers of this folder give up. Their loaders catch it and log it; it never reaches the game.
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A word from a file, made fit for one line of the log.
+inline std::string printable(std::string_view word) {
+    constexpr size_t kLongest = 64;
+    std::string shown(word.substr(0, kLongest));
+    std::ranges::replace_if(
+        shown, [](unsigned char c) { return c < ' '; }, '?');
+    return shown;
+}
+
+inline std::string inQuotes(std::string_view word) {
+    return '"' + printable(word) + '"';
+}
+
+}  // namespace engine
