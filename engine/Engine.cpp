@@ -16,8 +16,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/text/Fonts.h"
 #include "engine/skeleton/SkeletonFiles.h"
+#include "engine/text/Fonts.h"
 
 namespace engine {
 
