@@ -6,7 +6,8 @@
 #include <csetjmp>
 #include <cstdio>
 
-// It needs <cstdio> first.
+// These need <cstdio> first.
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace engine {
@@ -59,8 +60,8 @@ public:
         _jpeg.client_data = this;
         _errors.error_exit = fail;
         // A file that is cut short gets only a warning, and would come out half grey.
-        _errors.emit_message = [](j_common_ptr jpeg, int level) {
-            if (level < 0) fail(jpeg);
+        _errors.emit_message = [](j_common_ptr jpeg, int) {
+            if (jpeg->err->msg_code == JWRN_JPEG_EOF) fail(jpeg);
         };
     }
     ~JpegReader() { jpeg_destroy_decompress(&_jpeg); }

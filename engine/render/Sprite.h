@@ -21,7 +21,7 @@ public:
     // Each of these also takes the picture's own size as the content size.
 
     /// The loaded sprite frame of this name, or else the image file. False leaves the sprite as it was.
-    bool setImage(const std::string& name);
+    virtual bool setImage(const std::string& name);
     /// Null shows nothing and keeps the size.
     void setFrame(SpriteFrame* frame);
     /// The whole texture. Null shows nothing and keeps the size.

@@ -83,7 +83,7 @@ TEST_F(RendererTest, WhatCannotBeSeenNeitherIsDrawnNorSplitsABatch) {
     EXPECT_EQ(stats().quads, 2);
 }
 
-TEST_F(RendererTest, ColoursBlendOrAddAndTheFrameStaysOpaque) {
+TEST_F(RendererTest, ColoursBlendOrAdd) {
     const auto glass = solidTexture(2, 2, {0, 255, 0, 128});
     scene->add<ColorLayer>(Color{200, 0, 0});
     scene->add<Painter>([&](Renderer& renderer, const Transform& toWorld, bool) {
@@ -95,7 +95,21 @@ TEST_F(RendererTest, ColoursBlendOrAddAndTheFrameStaysOpaque) {
     EXPECT_THAT(colorAt(*shot, {5, 5}), isColor({100, 128, 0}));
     EXPECT_THAT(colorAt(*shot, {15, 5}), isColor({200, 128, 0}));
     EXPECT_THAT(colorAt(*shot, {25, 5}), isColor({150, 0, 64}));
-    EXPECT_TRUE(shot->isOpaque());
+}
+
+TEST(Renderer, ASurfaceWithAlphaStaysOpaque) {
+    const desktop::TempFolder folder;
+    HeadlessHost host({40, 20}, {.alpha = 8});
+    const Engine engine(host,
+                        {.assetFolder = folder.path(), .writableFolder = folder.path(), .silent = true});
+    Director& director = Director::shared();
+    director.createView("test").setDesignSize({20, 20});
+    auto* scene = makeAuto<Scene>();
+    scene->add<ColorLayer>(kRed.withAlpha(77));
+    scene->add<Sprite>(Texture::fromImage(*discImage(20, kGreen.withAlpha(200))).get());
+    director.replaceScene(scene);
+    director.runFrame(0);
+    EXPECT_TRUE(screenshot()->isOpaque());
 }
 
 TEST_F(RendererTest, ClipRectanglesNestInAScaledViewBetweenBlackBars) {
