@@ -16,7 +16,7 @@ TEST_F(SkeletonDrawingTest, TheSetUpPoseShowsBeforeAnyUpdate) {
     show(R"({
         "bones": [{"name": "arm", "at": [100, 0], "rotate": 90, "scale": 2},
                   {"name": "hand", "parent": "arm", "at": [30, 0]}],
-        "slots": [{"name": "flag"}, {"name": "speck"}, {"name": "white", "bone": "hand"},
+        "slots": [{"name": "flag"}, {"name": "crumb"}, {"name": "white", "bone": "hand"},
                   {"name": "front", "bone": "hand", "attachments": [{"name": "green", "at": [0, 7]}]}]})");
     EXPECT_THAT(colorAt(-5, 5), isColor(kRed));
     EXPECT_THAT(colorAt(5, 5), isColor(kGreen));

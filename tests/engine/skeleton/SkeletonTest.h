@@ -19,7 +19,7 @@ protected:
             region blue  20 0 10 10
             region white 30 0 10 10
             region flag   0 0 20 20  # Red and green above black.
-            region speck 20 0 10 10 trimmed 0 10 60 100)");
+            region crumb 20 0 10 10 trimmed 0 10 60 100)");
         const engine::Color squares[] = {kRed, kGreen, kBlue, engine::kWhite};
         const auto page = patternImage(
             40, 20, [&](int column, int row) { return row < 10 ? squares[column / 10] : engine::kBlack; });
