@@ -57,8 +57,10 @@ FcConfig* createBareConfig() {
     FcConfigBuildFonts(config);
     const FcFontSet* installed = FcConfigGetFonts(nullptr, FcSetSystem);
     for (int i = 0; installed && i < installed->nfont; ++i) {
-        FcPatternReference(installed->fonts[i]);
-        FcFontSetAdd(FcConfigGetFonts(config, FcSetSystem), installed->fonts[i]);
+        FcPattern* font = FcPatternDuplicate(installed->fonts[i]);
+        // A font of pictures, such as emoji, would otherwise come at its own size, whatever is asked for.
+        FcPatternDel(font, FC_PIXEL_SIZE);
+        FcFontSetAdd(FcConfigGetFonts(config, FcSetSystem), font);
     }
     return config;
 }

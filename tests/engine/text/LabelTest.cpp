@@ -96,6 +96,7 @@ TEST_F(LabelTest, EveryLanguageHasItsGlyphsAndWrapsInsideItsWidth) {
         }
     }
     EXPECT_EQ(TextLayout("\U0010FFF0", {}, {}).missingGlyphCount(), 1);
+    EXPECT_LT(TextLayout("🎁", {"", 32}, {}).size().height, 50) << "emoji take the size of the text";
 }
 
 TEST_F(LabelTest, HanCharactersTakeTheFormsOfTheLanguage) {
