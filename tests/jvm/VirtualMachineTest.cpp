@@ -63,7 +63,7 @@ protected:
 private:
     static jclass loadProbe() {
         jclass urlType = _env->FindClass("java/net/URL");
-        jobject url = construct(urlType, "(Ljava/lang/String;)V", _env->NewStringUTF("file:" PROBE_JAR));
+        jobject url = construct(urlType, "(Ljava/lang/String;)V", _env->NewStringUTF("file:" PROBE_CLASSES));
         jobject loader = construct(_env->FindClass("java/net/URLClassLoader"), "([Ljava/net/URL;)V",
                                    _env->NewObjectArray(1, urlType, url));
         jobject thread =
