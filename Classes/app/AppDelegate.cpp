@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 using namespace engine;
 
@@ -22,6 +24,15 @@ Size designSizeFor(Size frame) {
     return {kReferenceSize.height * ratio, kReferenceSize.height};
 }
 
+Scene* makeTitleScene() {
+    auto* scene = makeAuto<Scene>();
+    scene->add<ColorLayer>(Color{248, 249, 250});
+    auto* title = scene->add<Label>("Trovix", "sans-serif-bold", 120.0f);
+    title->setTextColor({51, 51, 51});
+    title->setPosition(scene->contentSize().center());
+    return scene;
+}
+
 }  // namespace
 
 void trovix_app_init(JNIEnv*) {
@@ -37,7 +48,7 @@ bool AppDelegate::onLaunched() {
     Director& director = Director::shared();
     View& view = director.view() ? *director.view() : director.createView("Trovix");
     view.setDesignSize(designSizeFor(view.frameSize()));
-    director.replaceScene(makeAuto<Scene>());
+    director.replaceScene(makeTitleScene());
     return true;
 }
 

@@ -1,0 +1,55 @@
+#include "desktop/window/Options.h"
+
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "desktop/host/FrameSize.h"
+
+namespace desktop {
+namespace {
+
+std::string defaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/trovix";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/trovix";
+    throw std::runtime_error("there is no home folder to keep the game's data in: give one with --data-dir");
+}
+
+std::string systemLanguageTag() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
+    if (!locale || !locale->language || std::string_view(locale->language) == "C") return "en";
+    return locale->country ? std::string(locale->language) + '-' + locale->country : locale->language;
+}
+
+}  // namespace
+
+std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
+    Options options;
+    std::string size;
+    CLI::App app("Trovix: find the things hidden in the picture.", "trovix");
+    app.set_version_flag("--version", "Trovix " TROVIX_VERSION);
+    app.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: $XDG_DATA_HOME/trovix)")
+        ->type_name("DIR");
+    auto* server =
+        app.add_option("--server", options.serverOrigin, "Send every request to this origin")->type_name("URL");
+    app.add_flag("--offline", options.offline, "Play with no connection")->excludes(server);
+    app.add_option("--size", size, "The window's size (default: as fits the screen)")->type_name("WxH");
+    app.add_option("--lang", options.languageTag, "The device's language, such as de or zh-TW")
+        ->type_name("CODE");
+    app.add_flag("--verbose", options.verbose, "Also print the debug log");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+
+    if (!size.empty()) options.size = parseFrameSize(size);
+    if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+    if (options.languageTag.empty()) options.languageTag = systemLanguageTag();
+    return options;
+}
+
+}  // namespace desktop

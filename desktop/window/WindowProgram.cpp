@@ -1,0 +1,64 @@
+#include "desktop/window/WindowProgram.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "desktop/java/JavaStandIn.h"
+#include "desktop/window/DataFolder.h"
+#include "desktop/window/FrameLoop.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+void behaveLikeADesktopProgram() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Trovix");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+void openInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) logError("cannot open %s: %s", url.c_str(), SDL_GetError());
+}
+
+void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& assetFolder) {
+    if (options.verbose) setLogLevel(LogLevel::Debug);
+    behaveLikeADesktopProgram();
+    const DataFolder dataFolder(options.dataFolder);
+
+    // Unless a server is named, nothing leaves the machine.
+    const bool offline = options.offline || options.serverOrigin.empty();
+    JavaStandIn java({.languageTag = options.languageTag, .offline = offline, .openUrl = openInBrowser});
+    const JavaLink javaLink(java);
+
+    appInit(nullptr);
+    WindowHost host(options, Application::current()->glContextAttributes());
+    Engine engine(host, {.assetFolder = assetFolder,
+                         .writableFolder = dataFolder.path(),
+                         .serverOrigin = options.serverOrigin,
+                         .offline = offline});
+    if (!engine.launch()) throw std::runtime_error("the game could not start");
+    FrameLoop(host).run();
+}
+
+}  // namespace
+
+int runWindowProgram(int argc, const char* const* argv, void (*appInit)(JNIEnv*), const std::string& assetFolder) {
+    try {
+        const auto parsed = parseOptions(argc, argv);
+        if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+        play(std::get<Options>(parsed), appInit, assetFolder);
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "trovix: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,144 @@
+#include "engine/scene/Node.h"
+#include "engine/scene/View.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::Pair;
+using tests::isNear;
+
+namespace {
+
+/// Notes each of its drawings: its name, and whether it was told that it had moved.
+class Probe : public Node {
+public:
+    using Drawings = std::vector<std::pair<std::string, bool>>;
+
+    Probe(Drawings& drawings, std::string name, int z = 0) : _drawings(drawings) {
+        setName(std::move(name));
+        setZOrder(z);
+    }
+
+protected:
+    void draw(Renderer&, const Transform&, bool moved) override { _drawings.emplace_back(name(), moved); }
+
+private:
+    Drawings& _drawings;
+};
+
+class NodeTest : public tests::EngineTest {
+protected:
+    Probe::Drawings drawFrame() {
+        runFrames();
+        return std::exchange(drawings, {});
+    }
+
+    Probe::Drawings drawings;
+};
+
+}  // namespace
+
+TEST_F(NodeTest, ScaleAndRotationGoAboutTheAnchor) {
+    Node* parent = scene->add<Node>();
+    parent->setPosition({100, 100});
+    parent->setScale(2);
+    Node* node = parent->add<Node>();
+    node->setContentSize({40, 20});
+    node->setAnchor(kCenterAnchor);
+    node->setPosition({10, 0});
+    node->setRotation(90);
+
+    EXPECT_THAT(node->toWorld({20, 10}), isNear({120, 100}));
+    EXPECT_THAT(node->toWorld({40, 10}), isNear({120, 60})) << "a positive angle turns clockwise";
+    EXPECT_THAT(node->toLocal({120, 60}), isNear({40, 10}));
+    EXPECT_THAT(node->boundingBox().origin(), isNear({0, -20}));
+    EXPECT_THAT(node->worldBox().size().toVec2(), isNear({40, 80}));
+
+    node->setIgnoresAnchor(true);
+    EXPECT_THAT(node->boundingBox().center(), isNear({30, 10}));
+
+    parent->setScale(0);
+    EXPECT_FALSE(Rect::from({}, node->contentSize()).contains(node->toLocal({100, 100})));
+}
+
+TEST_F(NodeTest, OpacityReachesChildrenOnlyWhereItCascades) {
+    Node* parent = scene->add<Node>();
+    Node* child = parent->add<Node>();
+    Node* grandchild = child->add<Node>();
+    parent->setOpacity(128);
+    child->setOpacity(128);
+    EXPECT_EQ(child->displayedOpacity(), 128);
+
+    parent->setCascadesOpacity(true);
+    EXPECT_EQ(child->displayedOpacity(), 64);
+    EXPECT_EQ(grandchild->displayedOpacity(), 255);
+    EXPECT_EQ(parent->add<Node>()->displayedOpacity(), 128);
+
+    child->setCascadesOpacity(true);
+    child->removeFromParent();
+    EXPECT_EQ(grandchild->displayedOpacity(), 128);
+}
+
+TEST_F(NodeTest, DrawingGoesByZOrderThenArrival) {
+    auto* parent = scene->add<Probe>(drawings, "parent");
+    auto* first = parent->add<Probe>(drawings, "first");
+    auto* second = parent->add<Probe>(drawings, "second", 1);
+    auto* behind = parent->add<Probe>(drawings, "behind", -1);
+    auto* inner = behind->add<Probe>(drawings, "inner", 9);
+    first->setZOrder(1);
+
+    const std::vector<Node*> order{behind, inner, parent, second, first};
+    const auto drawn = drawFrame();
+    ASSERT_EQ(drawn.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(drawn[i].first, order[i]->name());
+        for (size_t j = 0; j < order.size(); ++j)
+            EXPECT_EQ(order[i]->isDrawnAfter(*order[j]), i > j) << i << j;
+    }
+}
+
+TEST_F(NodeTest, DrawIsToldWhenAnAncestorMovedEvenWhileItWasHidden) {
+    Node* parent = scene->add<Node>();
+    auto* probe = parent->add<Probe>(drawings, "probe");
+    EXPECT_THAT(drawFrame(), ElementsAre(Pair("probe", true)));
+    EXPECT_THAT(drawFrame(), ElementsAre(Pair("probe", false)));
+    parent->setX(5);
+    EXPECT_THAT(drawFrame(), ElementsAre(Pair("probe", true)));
+
+    probe->setVisible(false);
+    parent->setX(9);
+    EXPECT_THAT(drawFrame(), ElementsAre());
+    probe->setVisible(true);
+    EXPECT_THAT(drawFrame(), ElementsAre(Pair("probe", true)));
+}
+
+TEST_F(NodeTest, AnExitCallbackMayRemoveTheNodeItsSiblingAndItsParent) {
+    Node* parent = scene->add<Node>();
+    Node* node = parent->add<Node>();
+    Node* sibling = parent->add<Node>();
+    int exits = 0;
+    sibling->setExitCallback([&] { ++exits; });
+    node->setExitCallback([&] {
+        ++exits;
+        node->setExitCallback({});
+        node->removeFromParent();
+        sibling->removeFromParent();
+        parent->removeFromParent();
+    });
+    runFrames();
+
+    const int before = Node::liveCount();
+    parent->removeAllChildren();
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(Node::liveCount(), before);
+    runFrames();
+    EXPECT_EQ(Node::liveCount(), before - 3);
+}
+
+TEST(ViewTest, TheDesignAreaIsCentredInAFrameOfAnotherShape) {
+    View view("test", {1000, 500});
+    view.setDesignSize({100, 200});
+    EXPECT_EQ(view.viewport(), (Rect{375, 0, 250, 500}));
+    EXPECT_THAT(view.toDesign({375, 0}), isNear({0, 200}));
+    EXPECT_THAT(view.toFrame({100, 0}), isNear({625, 500}));
+}
