@@ -56,7 +56,8 @@ void FrameLoop::followWindowSize() {
 
 void FrameLoop::runFrame() {
     const Time now = steady_clock::now();
-    const float seconds = std::min(duration<float>(now - std::exchange(_lastFrame, now)).count(), kLongestStep);
+    const float seconds =
+        std::min(duration<float>(now - std::exchange(_lastFrame, now)).count(), kLongestStep);
     _input.advanceWheel(seconds);
     Director::shared().runFrame(seconds);
     _host.showFrame();

@@ -1,8 +1,8 @@
 #include "desktop/window/Options.h"
 
+#include <CLI/CLI.hpp>
 #include <SDL.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 
 #include "desktop/host/FrameSize.h"
@@ -31,10 +31,11 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     std::string size;
     CLI::App app("Trovix: find the things hidden in the picture.", "trovix");
     app.set_version_flag("--version", "Trovix " TROVIX_VERSION);
-    app.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: $XDG_DATA_HOME/trovix)")
+    app.add_option("--data-dir", options.dataFolder,
+                   "Where progress is kept (default: $XDG_DATA_HOME/trovix)")
         ->type_name("DIR");
-    auto* server =
-        app.add_option("--server", options.serverOrigin, "Send every request to this origin")->type_name("URL");
+    auto* server = app.add_option("--server", options.serverOrigin, "Send every request to this origin")
+                       ->type_name("URL");
     app.add_flag("--offline", options.offline, "Play with no connection")->excludes(server);
     app.add_option("--size", size, "The window's size (default: as fits the screen)")->type_name("WxH");
     app.add_option("--lang", options.languageTag, "The device's language, such as de or zh-TW")

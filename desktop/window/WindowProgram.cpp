@@ -49,7 +49,8 @@ void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& a
 
 }  // namespace
 
-int runWindowProgram(int argc, const char* const* argv, void (*appInit)(JNIEnv*), const std::string& assetFolder) {
+int runWindowProgram(int argc, const char* const* argv, void (*appInit)(JNIEnv*),
+                     const std::string& assetFolder) {
     try {
         const auto parsed = parseOptions(argc, argv);
         if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;

@@ -1,5 +1,4 @@
 #include "desktop/window/InputTranslator.h"
-
 #include "engine/input/Input.h"
 #include "tests/support/EngineTest.h"
 
@@ -22,7 +21,8 @@ protected:
     }
 
     void mouse(Uint32 type, int x, int y, Uint32 device = 0) {
-        translator.handle({.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+        translator.handle(
+            {.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
     }
 
     void finger(Uint32 type, SDL_FingerID id, float x, float y) {

@@ -8,6 +8,7 @@
 #include "desktop/host/FrameSize.h"
 #include "engine/core/Log.h"
 #include "tests/driver/Driver.h"
+#include "tests/showcase/Showcase.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ void addOptions(CLI::App& app, tests::DriverOptions& options) {
         ->check(CLI::Range(std::time_t{0}, tests::Driver::kLatestClock));
     app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
     app.add_option("--lang", options.language, "The device's language tag")->capture_default_str();
+    app.add_flag_callback(
+        "--showcase",
+        [&options] {
+            options.appInit = tests::showcaseInit;
+            options.assetFolder = tests::showcaseAssetFolder();
+        },
+        "Run the engine's test scene instead of the game");
 }
 
 /// Keeps standard output for the caller alone: whatever a library prints goes to standard error.

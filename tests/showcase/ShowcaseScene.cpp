@@ -78,14 +78,16 @@ void ShowcaseScene::onEnterFinished() {
 }
 
 void ShowcaseScene::addLandscape() {
-    const TexturesByKey textures{{"/tiles.png", TextureCache::shared().load("tiles.png")}};
-    Node* ground = place(this, TileMap::fromXml(Files::shared().readText("ground.xml").value(), "", textures), {0, 834});
-    for (const Vec2 spot : {Vec2(70, 410), Vec2(150, 320), Vec2(690, 330)}) {
+    const TexturesByKey textures{{"tiles.png", TextureCache::shared().load("tiles.png")}};
+    Node* ground =
+        place(this, TileMap::fromXml(Files::shared().readText("ground.xml").value(), "", textures), {0, 834});
+    for (const Vec2& spot : {Vec2(70, 410), Vec2(150, 320), Vec2(690, 330)}) {
         place(ground, Sprite::fromImage("tree"), spot);
     }
 
-    const auto atlas = Atlas::fromFile("windmill.atlas");
-    auto* windmill = place(ground, makeAuto<SkeletonNode>(SkeletonData::fromFile("windmill.json", atlas)), {340, 245});
+    auto* windmill =
+        place(ground, makeAuto<SkeletonNode>(SkeletonData::fromFiles("windmill.json", "windmill.atlas")),
+              {340, 245});
     windmill->setAnimation(0, "loop", true);
     place(ground, ParticleSystem::fromFile("fountain.plist"), {560, 130});
 
@@ -143,7 +145,8 @@ void ShowcaseScene::addControls() {
     field->setDelegate(this);
 
     const RichTextDefaults defaults{.style = {.size = 26, .color = kInk}, .linkColor = kAccent};
-    const char* markup = "<font color='#e63c82'>Rich</font> text with <a href='https://trovix.example/'>a link</a>";
+    const char* markup =
+        "<font color='#e63c82'>Rich</font> text with <a href='https://trovix.example/'>a link</a>";
     place(this, makeAuto<RichText>(markup, defaults), {375, 36});
 }
 
