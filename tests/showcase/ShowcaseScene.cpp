@@ -100,7 +100,7 @@ void ShowcaseScene::addTexts() {
     constexpr const char* kTexts[] = {
         "ค้นหาสิ่งของทั้งหมดที่ซ่อนอยู่ในรูปภาพเพื่อเปิดพื้นที่ถัดไป",
         "अगला क्षेत्र खोलने के लिए चित्र में छिपी सभी वस्तुएँ ढूँढिए।",
-        "Βρες όλα τα κρυμμένα αντικείμενα για να ανοίξεις την επόμενη περιοχή.",
+        "Βρες όλα τα κρυμμένα αντικείμενα για να ανοίξεις νέα περιοχή.",
         "絵の中に隠れているものをすべて見つけて、次のエリアを開きましょう。",
     };
     constexpr Size kCard{345, 140};
@@ -138,8 +138,8 @@ void ShowcaseScene::addList() {
 void ShowcaseScene::addControls() {
     place(this, makeButton("Button", {345, 70}, kAccent, kWhite), {192, 105});
 
-    constexpr Size kField{345, 70};
-    auto* field = place(this, makeAuto<EditBox>(kField, makePanel(kField)), {558, 105});
+    place(this, makePanel({345, 70}), {558, 105});
+    auto* field = place(this, makeAuto<EditBox>(Size{305, 70}), {558, 105});
     field->setPlaceholder("Type here");
     field->setTextColor(kInk);
     field->setDelegate(this);
