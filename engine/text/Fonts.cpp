@@ -82,6 +82,8 @@ PangoContext* createContext(PangoFontMap* fontMap, const std::string& languageTa
 
 struct Fonts::Library {
     Library() { pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get()); }
+    /// A font map that is destroyed does not let go of its configuration by itself.
+    ~Library() { pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), nullptr); }
 
     /// Adds the file's face as the only member of `family`, so that no other face can be taken for it.
     /// Gives its weight, or nothing when the file is no font.
