@@ -48,8 +48,8 @@ Transfer::Transfer(HttpRequest request, HttpTimeouts timeouts, std::shared_ptr<P
                    const std::string& serverOrigin)
     : _request(std::move(request)),
       _file(std::move(file)),
-      _url(Url::fromText(_request.url)),
-      _server(Url::fromText(serverOrigin)) {
+      _url(WebAddress::fromText(_request.url)),
+      _server(WebAddress::fromText(serverOrigin)) {
     if (!_url) {
         refuse(CURLE_URL_MALFORMAT, "the address is not an http or https one");
     } else if (!_server && !serverOrigin.empty()) {
@@ -82,7 +82,7 @@ void Transfer::setUpHandle(HttpTimeouts timeouts) {
 }
 
 void Transfer::prepareHop() {
-    const Url url = _server ? _url->atOriginOf(*_server) : *_url;
+    const WebAddress url = _server ? _url->atOriginOf(*_server) : *_url;
     curl_easy_setopt(handle(), CURLOPT_URL, url.text().c_str());
     curl_easy_setopt(handle(), CURLOPT_PROXY, url.isLoopback() ? "" : nullptr);
     // An idle connection occupies one of a local server's few threads, and a new one costs nothing.
@@ -139,7 +139,7 @@ void Transfer::endHop(CURLcode outcome) {
 
 void Transfer::redirect(const std::string& location) {
     if (++_redirects > kMaxRedirects) return fail(CURLE_TOO_MANY_REDIRECTS, "too many redirects");
-    std::optional<Url> next = _url->follow(location);
+    std::optional<WebAddress> next = _url->follow(location);
     if (!next) return fail(CURLE_UNSUPPORTED_PROTOCOL, "redirected to an address that is not http or https");
     // A server that stands in for an origin knows only its own name.
     if (_server && next->hasOriginOf(*_server)) next = next->atOriginOf(*_url);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/net/Http.h"
-#include "engine/net/Url.h"
+#include "engine/net/WebAddress.h"
 
 namespace engine {
 
@@ -47,8 +47,8 @@ private:
 
     HttpRequest _request;
     const std::shared_ptr<PartialFile> _file;
-    std::optional<Url> _url;
-    std::optional<Url> _server;
+    std::optional<WebAddress> _url;
+    std::optional<WebAddress> _server;
     int _redirects = 0;
     std::string _body;
     std::optional<HttpResponse> _result;

@@ -6,27 +6,27 @@
 namespace engine {
 
 /// An http or https address.
-class Url {
+class WebAddress {
 public:
     /// Nothing for a malformed address, or one of another scheme.
-    static std::optional<Url> fromText(const std::string& text);
+    static std::optional<WebAddress> fromText(const std::string& text);
 
     /// Where a link from this address leads. The link may be relative.
-    std::optional<Url> follow(const std::string& link) const;
+    std::optional<WebAddress> follow(const std::string& link) const;
 
     /// The same path and query on the scheme, host and port of `other`.
-    Url atOriginOf(const Url& other) const;
+    WebAddress atOriginOf(const WebAddress& other) const;
 
-    bool hasOriginOf(const Url& other) const;
+    bool hasOriginOf(const WebAddress& other) const;
     bool isSecure() const { return _scheme == "https"; }
     bool isLoopback() const;
 
     std::string text() const;
 
 private:
-    Url() = default;
+    WebAddress() = default;
 
-    static std::optional<Url> parse(const std::string& text, const Url* base);
+    static std::optional<WebAddress> parse(const std::string& text, const WebAddress* base);
 
     std::string _scheme;
     /// In lower case; an IPv6 address keeps its brackets.

@@ -1,4 +1,4 @@
-#include "engine/net/Url.h"
+#include "engine/net/WebAddress.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -20,21 +20,21 @@ std::string partOf(CURLU* url, CURLUPart which, unsigned flags = 0) {
 
 }  // namespace
 
-std::optional<Url> Url::fromText(const std::string& text) {
+std::optional<WebAddress> WebAddress::fromText(const std::string& text) {
     return parse(text, nullptr);
 }
 
-std::optional<Url> Url::follow(const std::string& link) const {
+std::optional<WebAddress> WebAddress::follow(const std::string& link) const {
     return parse(link, this);
 }
 
-std::optional<Url> Url::parse(const std::string& text, const Url* base) {
+std::optional<WebAddress> WebAddress::parse(const std::string& text, const WebAddress* base) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     if (base) curl_url_set(parsed.get(), CURLUPART_URL, base->text().c_str(), 0);
     const unsigned flags = base ? 0 : CURLU_PATH_AS_IS;
     if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), flags) != CURLUE_OK) return std::nullopt;
 
-    Url url;
+    WebAddress url;
     url._scheme = partOf(parsed.get(), CURLUPART_SCHEME);
     if (url._scheme != "http" && url._scheme != "https") return std::nullopt;
     url._host = partOf(parsed.get(), CURLUPART_HOST);
@@ -48,24 +48,24 @@ std::optional<Url> Url::parse(const std::string& text, const Url* base) {
     return url;
 }
 
-Url Url::atOriginOf(const Url& other) const {
-    Url moved = other;
+WebAddress WebAddress::atOriginOf(const WebAddress& other) const {
+    WebAddress moved = other;
     moved._pathAndQuery = _pathAndQuery;
     return moved;
 }
 
-bool Url::hasOriginOf(const Url& other) const {
+bool WebAddress::hasOriginOf(const WebAddress& other) const {
     return _scheme == other._scheme && _host == other._host && _port == other._port;
 }
 
-bool Url::isLoopback() const {
+bool WebAddress::isLoopback() const {
     if (in_addr address{}; inet_pton(AF_INET, _host.c_str(), &address) == 1) {
         return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
     }
     return _host == "localhost" || _host.ends_with(".localhost") || _host == "[::1]";
 }
 
-std::string Url::text() const {
+std::string WebAddress::text() const {
     return _scheme + "://" + _host + (_port.empty() ? "" : ':' + _port) + _pathAndQuery;
 }
 
