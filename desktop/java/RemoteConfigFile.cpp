@@ -4,35 +4,29 @@
 
 #include <fstream>
 #include <sstream>
-#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonValues.h"
 
 namespace desktop {
-namespace {
-
-bool isInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-}
-
-}  // namespace
 
 RemoteConfigFile::RemoteConfigFile(const std::string& path) {
     std::ostringstream content;
     content << std::ifstream(path).rdbuf();
     const auto values = nlohmann::json::parse(content.str(), nullptr, false);
     if (!values.is_object()) {
-        engine::logError("%s: the remote configuration is missing, or is no JSON object", path.c_str());
+        engine::logError("Cannot load the remote configuration %s: it is missing, or is no JSON object",
+                         path.c_str());
         return;
     }
     for (const auto& [key, value] : values.items()) {
-        if (isInt(value)) {
-            _integers[key] = value;
+        if (const auto integer = engine::integerFrom<int>(value)) {
+            _integers[key] = *integer;
         } else if (value.is_string()) {
             _texts[key] = value;
         } else {
-            engine::logError("%s: \"%s\" is neither a 32-bit integer nor a text", path.c_str(), key.c_str());
+            engine::logError("Cannot use \"%s\" in %s: it is neither a 32-bit integer nor a text",
+                             key.c_str(), path.c_str());
         }
     }
 }

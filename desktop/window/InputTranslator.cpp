@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/Owned.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 
@@ -37,7 +38,7 @@ void edit(TextInput& field, const SDL_Keysym& key) {
     if (const auto editKey = editKeyFor(key.sym)) {
         field.pressEditKey(*editKey);
     } else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
-        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        const engine::Owned<char, SDL_free> pasted(SDL_GetClipboardText());
         if (pasted) field.insertText(pasted.get());
     }
 }

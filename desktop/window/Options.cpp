@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "desktop/host/FrameSize.h"
+#include "engine/core/Owned.h"
 
 namespace desktop {
 namespace {
@@ -19,7 +20,7 @@ std::string defaultDataFolder() {
 }
 
 std::string systemLanguageTag() {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
+    const engine::Owned<SDL_Locale, SDL_free> locale(SDL_GetPreferredLocales());
     if (!locale || !locale->language || std::string_view(locale->language) == "C") return "en";
     return locale->country ? std::string(locale->language) + '-' + locale->country : locale->language;
 }

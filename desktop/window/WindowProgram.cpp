@@ -24,7 +24,7 @@ void behaveLikeADesktopProgram() {
 }
 
 void openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) logError("cannot open %s: %s", url.c_str(), SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) logError("Cannot open %s: %s", url.c_str(), SDL_GetError());
 }
 
 void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& assetFolder) {

@@ -56,7 +56,7 @@ bool Audio::load(const std::string& path) {
 }
 
 bool Audio::refuse(const std::string& path, const char* reason) {
-    if (_reported.insert(path).second) logError("cannot play the sound %s: %s", path.c_str(), reason);
+    if (_reported.insert(path).second) logError("Cannot play the sound %s: %s", path.c_str(), reason);
     return false;
 }
 

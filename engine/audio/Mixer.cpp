@@ -32,7 +32,7 @@ std::unique_ptr<Mixer> Mixer::fromDefaultDevice() {
     if (hasDriver && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
         return std::unique_ptr<Mixer>(new Mixer);
     }
-    logInfo("playing without sound: %s", SDL_GetError());
+    logInfo("Playing without sound: %s", SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }

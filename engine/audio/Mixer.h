@@ -9,6 +9,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Bytes.h"
+#include "engine/core/Owned.h"
 
 namespace engine {
 
@@ -37,8 +38,8 @@ private:
     /// Either `samples`, or a `stream` that reads from `mp3`.
     struct Sound {
         Bytes mp3;
-        std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
-        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, Mix_FreeChunk};
+        Owned<Mix_Music, Mix_FreeMusic> stream;
+        Owned<Mix_Chunk, Mix_FreeChunk> samples;
     };
 
     Mixer();

@@ -3,18 +3,18 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Owned.h"
 #include "engine/io/Files.h"
 
 namespace engine {
 namespace {
 
 std::optional<Md5Digest> digestOf(const ChunkSource& source) {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const Owned<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
     if (!context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)) {
-        logError("This system's OpenSSL offers no MD5");
+        logError("Cannot make a digest: this system's OpenSSL offers no MD5");
         return std::nullopt;
     }
     const auto add = [&](ByteView chunk) {

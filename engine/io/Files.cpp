@@ -8,15 +8,12 @@
 
 #include "engine/io/FileHandle.h"
 #include "engine/io/IoWorker.h"
+#include "engine/io/Paths.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string asFolder(const std::string& path) {
-    return path.ends_with('/') ? path : path + '/';
-}
 
 std::string absoluteFolder(const std::string& path) {
     std::error_code ignored;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileHandle.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 
 namespace engine {
 namespace {
@@ -37,11 +38,6 @@ bool fail(const char* action, const std::string& path, int reason = errno) {
 
 bool isAbsolute(const std::string& path) {
     return path.starts_with('/') && path.find('\0') == std::string::npos;
-}
-
-/// Ends in "/".
-std::string folderOf(const std::string& path) {
-    return path.substr(0, path.rfind('/') + 1);
 }
 
 bool syncToDisk(const std::string& path) {

@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
-
 #include "engine/core/Log.h"
-#include "engine/io/Numbers.h"
+#include "engine/io/FormatError.h"
+#include "engine/io/TextValues.h"
 #include "engine/io/Xml.h"
 
 namespace engine {
@@ -13,16 +12,12 @@ namespace {
 
 using nlohmann::json;
 
-struct BadPlist : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
 json readValue(const XmlElement& element);
 
 template <class Number>
 json readNumber(const XmlElement& element) {
-    const auto number = parseNumber<Number>(element.text);
-    if (!number) throw BadPlist("<" + element.name + "> holds no usable number");
+    const auto number = parseNumber<Number>(trimmed(element.text));
+    if (!number) throw FormatError("<" + element.name + "> holds no usable number");
     return *number;
 }
 
@@ -36,8 +31,8 @@ json readDictionary(const XmlElement& element) {
     json dictionary = json::object();
     for (size_t i = 0; i < element.children.size(); i += 2) {
         const XmlElement& key = element.children[i];
-        if (key.name != "key") throw BadPlist("a value has no key");
-        if (i + 1 == element.children.size()) throw BadPlist("a key has no value");
+        if (key.name != "key") throw FormatError("a value has no key");
+        if (i + 1 == element.children.size()) throw FormatError("a key has no value");
         dictionary[key.text] = readValue(element.children[i + 1]);
     }
     return dictionary;
@@ -51,7 +46,7 @@ json readValue(const XmlElement& element) {
     if (type == "integer") return readNumber<int64_t>(element);
     if (type == "real") return readNumber<double>(element);
     if (type == "true" || type == "false") return type == "true";
-    throw BadPlist("<" + type + "> is not a value");
+    throw FormatError("<" + type + "> is not a value");
 }
 
 }  // namespace
@@ -61,10 +56,10 @@ json parsePlist(std::string_view document, std::string_view source) {
     if (!root) return nullptr;
     try {
         const XmlElement* dictionary = root->name == "plist" ? root->child("dict") : nullptr;
-        if (!dictionary) throw BadPlist("there is no <dict> in a <plist>");
+        if (!dictionary) throw FormatError("there is no <dict> in a <plist>");
         return readDictionary(*dictionary);
-    } catch (const BadPlist& error) {
-        logError("Bad property list in %s: %s", std::string(source).c_str(), error.what());
+    } catch (const FormatError& error) {
+        logError("Cannot read the property list %s: %s", std::string(source).c_str(), error.what());
         return nullptr;
     }
 }

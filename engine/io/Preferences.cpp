@@ -2,26 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonValues.h"
 
 namespace engine {
-namespace {
 
 using nlohmann::json;
 
-bool isInt(const json& value) {
-    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-}
-
-}  // namespace
-
 Preferences::Preferences() : _path(Files::shared().writablePath() + "preferences.json") {
     if (!Files::shared().exists(_path) || load()) return;
-    logError("The settings in %s are damaged or unreadable; starting with none", _path.c_str());
+    logError("Cannot load the settings %s: the file is damaged or unreadable", _path.c_str());
     _values.clear();
 }
 
@@ -65,8 +56,8 @@ bool Preferences::load() {
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) {
             _values[key] = value.get<bool>();
-        } else if (isInt(value)) {
-            _values[key] = value.get<int>();
+        } else if (const auto integer = integerFrom<int>(value)) {
+            _values[key] = *integer;
         } else if (value.is_string()) {
             _values[key] = value.get<std::string>();
         } else {

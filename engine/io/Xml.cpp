@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Owned.h"
+#include "engine/io/TextValues.h"
 
 namespace engine {
 namespace {
@@ -76,7 +77,7 @@ private:
     }
 
     void deliverText() {
-        if (_text.find_first_not_of(" \t\r\n") != std::string::npos) _handler.onText(_text);
+        if (!trimmed(_text).empty()) _handler.onText(_text);
         _text.clear();
     }
 
@@ -86,8 +87,7 @@ private:
     }
 
     XmlHandler& _handler;
-    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> _parser{XML_ParserCreate(nullptr),
-                                                                         XML_ParserFree};
+    Owned<XML_ParserStruct, XML_ParserFree> _parser{XML_ParserCreate(nullptr)};
     std::string _text;
     std::string _refusal;
     int _depth = 0;
@@ -119,7 +119,8 @@ private:
 bool parseXml(std::string_view document, XmlHandler& handler, std::string_view source) {
     XmlReader reader(handler);
     if (reader.read(document)) return true;
-    logError("Bad XML in %s, line %lu: %s", std::string(source).c_str(), reader.line(), reader.problem());
+    logError("Cannot read the XML of %s: line %lu: %s", std::string(source).c_str(), reader.line(),
+             reader.problem());
     return false;
 }
 

@@ -2,24 +2,19 @@
 
 #include <zip.h>
 
-#include <algorithm>
 #include <array>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Owned.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kChunkSize = 64 * 1024;
 constexpr uint64_t kMaxSizeInMemory = 128 * 1024 * 1024;
-
-/// A backslash counts as a separator, since some callers take it for one.
-bool staysInside(std::string name) {
-    std::ranges::replace(name, '\\', '/');
-    return !name.empty() && name.front() != '/' && ('/' + name + '/').find("/../") == std::string::npos;
-}
 
 }  // namespace
 
@@ -65,7 +60,7 @@ void ZipArchive::indexEntries() {
     const zip_int64_t count = zip_get_num_entries(_zip, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t status;
-        if (zip_stat_index(_zip, index, ZIP_FL_ENC_RAW, &status) != 0 || !staysInside(status.name)) {
+        if (zip_stat_index(_zip, index, ZIP_FL_ENC_RAW, &status) != 0 || !staysInFolder(status.name)) {
             _hasUnsafeNames = true;
         } else if (_entries.try_emplace(status.name, Entry{status.index, status.size}).second) {
             _names.emplace_back(status.name);
@@ -74,7 +69,7 @@ void ZipArchive::indexEntries() {
 }
 
 std::vector<std::string> ZipArchive::list(const std::string& folder) const {
-    const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+    const std::string prefix = asFolder(folder);
     std::vector<std::string> children;
     std::unordered_set<std::string_view> seen;
     for (std::string_view name : _names) {
@@ -101,8 +96,7 @@ std::optional<Bytes> ZipArchive::read(const std::string& name) {
 bool ZipArchive::readChunks(const std::string& name, const ChunkSink& sink) {
     const auto entry = _entries.find(name);
     if (entry == _entries.end()) return false;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-        zip_fopen_index(_zip, entry->second.index, 0), zip_fclose);
+    const Owned<zip_file_t, zip_fclose> file(zip_fopen_index(_zip, entry->second.index, 0));
     if (!file) return failToRead(name, zip_strerror(_zip));
 
     std::array<uint8_t, kChunkSize> chunk;

@@ -168,7 +168,7 @@ void Transfer::fail(CURLcode code, std::string text) {
 
 void Transfer::refuse(CURLcode code, const char* text) {
     // A query may hold a secret.
-    logError("cannot ask for \"%s\": %s", _request.url.substr(0, _request.url.find('?')).c_str(), text);
+    logError("Cannot ask for \"%s\": %s", _request.url.substr(0, _request.url.find('?')).c_str(), text);
     fail(code, text);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Owned.h"
 #include "engine/net/Http.h"
 #include "engine/net/WebAddress.h"
 
@@ -53,8 +54,8 @@ private:
     std::string _body;
     std::optional<HttpResponse> _result;
 
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headerList{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+    Owned<curl_slist, curl_slist_free_all> _headerList;
+    Owned<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
 };
 
 }  // namespace engine

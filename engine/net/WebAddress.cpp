@@ -4,7 +4,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <memory>
+
+#include "engine/core/Owned.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ std::optional<WebAddress> WebAddress::follow(const std::string& link) const {
 }
 
 std::optional<WebAddress> WebAddress::parse(const std::string& text, const WebAddress* base) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
     if (base) curl_url_set(parsed.get(), CURLUPART_URL, base->text().c_str(), 0);
     const unsigned flags = base ? 0 : CURLU_PATH_AS_IS;
     if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), flags) != CURLUE_OK) return std::nullopt;

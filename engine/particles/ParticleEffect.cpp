@@ -3,19 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/FormatError.h"
+#include "engine/io/JsonValues.h"
 #include "engine/io/Plist.h"
+#include "engine/io/TextValues.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-constexpr double kLargestNumber = 100'000;
+constexpr float kLargestNumber = 100'000;
 constexpr size_t kMostParticles = 10'000;
 
 // Each `read` is false for a value that does not suit its field.
@@ -31,9 +33,9 @@ bool read(const json& value, std::string& field) {
 }
 
 bool read(const json& value, float& field) {
-    if (!value.is_number() || !(std::abs(value.get<double>()) <= kLargestNumber)) return false;
-    field = value.get<float>();
-    return true;
+    const auto number = floatFrom(value, kLargestNumber);
+    if (number) field = *number;
+    return number.has_value();
 }
 
 bool read(const json& value, Vec2& field) {
@@ -47,13 +49,9 @@ bool read(const json& value, ParticleEffect::Range& field) {
 }
 
 bool read(const json& value, Color& field) {
-    std::string text;
-    if (!read(value, text) || text.size() != 7 || text[0] != '#') return false;
-    uint32_t rgb = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) return false;
-    field = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
-    return true;
+    const auto color = value.is_string() ? parseHexColor(value.get<std::string>()) : std::nullopt;
+    if (color) field = *color;
+    return color.has_value();
 }
 
 template <class Item>
@@ -91,7 +89,7 @@ bool readKey(const std::string& key, const json& value, ParticleEffect& effect) 
 /// What is wrong with the dictionary, if anything.
 std::optional<std::string> readEffect(const json& dictionary, ParticleEffect& effect) {
     for (const auto& [key, value] : dictionary.items()) {
-        if (!readKey(key, value, effect)) return "\"" + key + "\" is unknown or has a wrong value";
+        if (!readKey(key, value, effect)) return inQuotes(key) + " is unknown or has a wrong value";
     }
     if (effect.texture.empty()) return "it names no texture";
     if (effect.burst < 1 && effect.rate == 0) return "it has neither a burst nor a rate";
@@ -111,7 +109,7 @@ float ParticleEffect::Curve::at(float age) const {
 std::optional<ParticleEffect> ParticleEffect::fromFile(const std::string& path) {
     const auto document = Files::shared().readText(path);
     if (!document) {
-        logError("Cannot read the particle effect %s", path.c_str());
+        logError("Cannot load the particle effect %s: the file cannot be read", path.c_str());
         return std::nullopt;
     }
     const json dictionary = parsePlist(*document, path);
@@ -119,7 +117,7 @@ std::optional<ParticleEffect> ParticleEffect::fromFile(const std::string& path) 
 
     ParticleEffect effect;
     if (const auto fault = readEffect(dictionary, effect)) {
-        logError("Cannot use the particle effect %s: %s", path.c_str(), fault->c_str());
+        logError("Cannot load the particle effect %s: %s", path.c_str(), fault->c_str());
         return std::nullopt;
     }
     return effect;

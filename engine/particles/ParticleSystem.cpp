@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/Paths.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -18,8 +19,7 @@ constexpr float kLeastDrag = 0.01f;
 /// Without a texture when there is no such picture.
 TextureRegion findPicture(const std::string& name, const std::string& effectPath) {
     if (const SpriteFrame* frame = SpriteFrameCache::shared().find(name)) return frame->region();
-    const std::string folder = effectPath.substr(0, effectPath.rfind('/') + 1);
-    return TextureRegion::whole(TextureCache::shared().load(folder + name));
+    return TextureRegion::whole(TextureCache::shared().load(folderOf(effectPath) + name));
 }
 
 Quad unitQuadOf(const TextureRegion& picture) {

@@ -34,7 +34,7 @@ Image::Image(int width, int height, Bytes pixels) {
 bool Image::decode(ByteView encoded, std::string_view source) {
     DecodedPixels decoded = decodePixels(encoded);
     if (!decoded.error.empty()) {
-        logError("Cannot decode the image %s: %s", std::string(source).c_str(), decoded.error.c_str());
+        logError("Cannot load the image %s: %s", std::string(source).c_str(), decoded.error.c_str());
         setPixels(0, 0, {});
         return false;
     }
@@ -44,7 +44,7 @@ bool Image::decode(ByteView encoded, std::string_view source) {
 
 bool Image::initWithImageFile(const std::string& path) {
     if (const auto content = Files::shared().read(path)) return decode(*content, path);
-    logError("Cannot read the image %s", path.c_str());
+    logError("Cannot load the image %s: the file cannot be read", path.c_str());
     setPixels(0, 0, {});
     return false;
 }
@@ -58,7 +58,7 @@ bool Image::savePng(const std::string& path) const {
         std::ofstream file(path, std::ios::binary);
         if (file << asText(png) << std::flush) return true;
     }
-    logError("Cannot save the image %s", path.c_str());
+    logError("Cannot save the image %s: it is empty, or the file cannot be written", path.c_str());
     return false;
 }
 

@@ -4,15 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
 
-std::string texturePath(std::filesystem::path sheetPath, const std::string& textureFile) {
-    return textureFile.empty() ? sheetPath.replace_extension(".webp")
-                               : sheetPath.replace_filename(textureFile);
+std::string texturePath(const std::string& sheetPath, const std::string& textureFile) {
+    if (!textureFile.empty()) return folderOf(sheetPath) + textureFile;
+    return std::filesystem::path(sheetPath).replace_extension(".webp");
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ bool SpriteFrameCache::addSheetFile(const std::string& path) {
     if (_completeFiles.contains(path)) return true;
     const auto plist = Files::shared().readText(path);
     if (!plist) {
-        logError("Cannot read the sprite sheet %s", path.c_str());
+        logError("Cannot load the sprite sheet %s: the file cannot be read", path.c_str());
         return false;
     }
     const auto sheet = SpriteSheet::fromPlist(*plist, path);

@@ -3,20 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonValues.h"
 #include "engine/io/Plist.h"
 
 namespace engine {
 namespace {
 
-constexpr double kMaxPixels = 65535;
+constexpr float kMaxPixels = 65535;
 
 std::optional<float> readPixels(const nlohmann::json& frame, const char* key, std::optional<float> ifAbsent) {
     const auto value = frame.find(key);
     if (value == frame.end()) return ifAbsent;
-    if (!value->is_number()) return std::nullopt;
-    const double pixels = value->get<double>();
-    if (!(pixels >= 0 && pixels <= kMaxPixels)) return std::nullopt;
-    return static_cast<float>(pixels);
+    const auto pixels = floatFrom(*value, kMaxPixels);
+    return pixels >= 0 ? pixels : std::nullopt;
 }
 
 std::optional<SpriteSheet::Frame> readFrame(const std::string& name, const nlohmann::json& frame) {
@@ -60,7 +59,7 @@ std::optional<SpriteSheet> SpriteSheet::fromPlist(std::string_view plist, std::s
 }
 
 void SpriteSheet::reportError(const std::string& reason) const {
-    logError("Cannot use the sprite sheet %s: %s", source.c_str(), reason.c_str());
+    logError("Cannot load the sprite sheet %s: %s", source.c_str(), reason.c_str());
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ RefPtr<Texture> Texture::fromImage(const Image& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels().data());
     if (glGetError() == GL_OUT_OF_MEMORY) {
-        logError("There is no memory for a texture of %dx%d pixels", image.width(), image.height());
+        logError("Cannot make a texture of %dx%d pixels: there is no memory", image.width(), image.height());
         return nullptr;
     }
     texture->setParameters({});

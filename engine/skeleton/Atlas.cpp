@@ -1,10 +1,9 @@
 #include "engine/skeleton/Atlas.h"
 
-#include <charconv>
-#include <filesystem>
-
 #include "engine/core/Log.h"
-#include "engine/skeleton/FormatError.h"
+#include "engine/io/FormatError.h"
+#include "engine/io/Paths.h"
+#include "engine/io/TextValues.h"
 #include "engine/skeleton/SkeletonFiles.h"
 
 namespace engine {
@@ -28,11 +27,6 @@ constexpr std::pair<std::string_view, PageWrap> kWraps[] = {
     {"clamp", PageWrap::ClampToEdge},
     {"repeat", PageWrap::Repeat},
 };
-
-/// Atlases are downloaded, so they must not be able to name any file on the device.
-bool staysInFolder(const std::filesystem::path& name) {
-    return name.is_relative() && std::find(name.begin(), name.end(), "..") == name.end();
-}
 
 }  // namespace
 
@@ -58,9 +52,8 @@ public:
 
     float pixels() {
         const std::string_view word = next();
-        int value = -1;
-        const char* end = std::from_chars(word.data(), word.data() + word.size(), value).ptr;
-        if (end != word.data() + word.size() || value < 0 || value > kMostPixels)
+        const int value = parseNumber<int>(word).value_or(-1);
+        if (value < 0 || value > kMostPixels)
             throw FormatError(inQuotes(word) + " is not a number of pixels");
         return static_cast<float>(value);
     }
@@ -94,8 +87,7 @@ RefPtr<Atlas> Atlas::fromFile(const std::string& path, const AtlasPageLoader& lo
         logError("Cannot load the atlas %s: %s", path.c_str(), error.what());
         return nullptr;
     }
-    const auto folder = std::filesystem::path(path).parent_path();
-    for (AtlasPage& page : atlas->_pages) loader.load(page, folder / page.fileName);
+    for (AtlasPage& page : atlas->_pages) loader.load(page, folderOf(path) + page.fileName);
     return atlas;
 }
 
@@ -130,6 +122,7 @@ void Atlas::parsePage(Words& words) {
     if (_pages.size() == kMostPages) throw FormatError("too many pages");
     AtlasPage& page = _pages.emplace_back();
     page.fileName = words.next();
+    // Atlases are downloaded, so they must not be able to name any file on the device.
     if (!staysInFolder(page.fileName)) throw FormatError("the page lies outside the atlas's folder");
     if (words.accept("filter")) {
         page.minFilter = words.oneOf(kFilters);

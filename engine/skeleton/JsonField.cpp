@@ -2,14 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
-#include "engine/skeleton/FormatError.h"
+#include "engine/io/FormatError.h"
+#include "engine/io/JsonValues.h"
 
 namespace engine {
 namespace {
 
-constexpr double kLargestNumber = 1e6;
+constexpr float kLargestNumber = 1e6;
 /// Names are looked up one by one, which this keeps cheap whatever a file holds.
 constexpr size_t kMostEntries = 4096;
 
@@ -38,9 +37,9 @@ bool JsonField::flag() const {
 
 float JsonField::number() const {
     if (!isNumber()) fail("expected a number");
-    const auto value = _value->get<double>();
-    if (std::abs(value) > kLargestNumber) fail("the number is too large");
-    return static_cast<float>(value);
+    const auto value = floatFrom(*_value, kLargestNumber);
+    if (!value) fail("the number is too large");
+    return *value;
 }
 
 Vec2 JsonField::pair() const {

@@ -1,7 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include "engine/core/Log.h"
-#include "engine/skeleton/FormatError.h"
+#include "engine/io/FormatError.h"
 #include "engine/skeleton/SkeletonFiles.h"
 #include "engine/skeleton/SkeletonReader.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/skeleton/FormatError.h"
+#include "engine/io/FormatError.h"
 
 namespace engine {
 

@@ -2,9 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
-#include "engine/skeleton/FormatError.h"
+#include "engine/io/FormatError.h"
+#include "engine/io/TextValues.h"
 
 namespace engine {
 namespace {
@@ -42,15 +41,9 @@ std::vector<JsonField> membersOf(const JsonField& object, std::string_view key) 
 // ---- Values
 
 SkeletonColor readColor(const JsonField& field) {
-    const std::string_view text = field.isText() ? std::string_view(field.name()) : "";
-    const char* end = text.data() + text.size();
-    uint32_t rgba = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
-        std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
-        field.fail("expected #rrggbb or #rrggbbaa");
-    }
-    if (text.size() == 7) rgba = rgba << 8 | 0xff;
-    return SkeletonColor(rgba >> 24, rgba >> 16 & 0xff, rgba >> 8 & 0xff, rgba & 0xff) / 255.0f;
+    const auto color = field.isText() ? parseHexColorWithAlpha(field.name()) : std::nullopt;
+    if (!color) field.fail("expected #rrggbb or #rrggbbaa");
+    return SkeletonColor(color->r, color->g, color->b, color->a) / 255.0f;
 }
 
 Vec2 readScale(const JsonField& field) {

@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonValues.h"
+#include "engine/io/Paths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Utf8.h"
 
@@ -16,10 +18,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kMaxNumber = 16384;
+constexpr float kMaxNumber = 16384;
 
 bool isMeasure(const json& value) {
-    return value.is_number() && std::abs(value.get<double>()) <= kMaxNumber;
+    return floatFrom(value, kMaxNumber).has_value();
 }
 
 std::optional<BitmapFont::Glyph> readGlyph(const json& numbers) {
@@ -43,7 +45,7 @@ std::optional<BitmapFont::Glyphs> readGlyphs(const json& table) {
 }
 
 RefPtr<BitmapFont> refuse(const std::string& path, const char* reason) {
-    logError("The bitmap font %s %s", path.c_str(), reason);
+    logError("Cannot load the bitmap font %s: %s", path.c_str(), reason);
     return nullptr;
 }
 
@@ -54,22 +56,21 @@ BitmapFont::BitmapFont(Texture* texture, float lineHeight, Glyphs glyphs)
 
 RefPtr<BitmapFont> BitmapFont::fromFile(const std::string& path) {
     const auto content = Files::shared().readText(path);
-    if (!content) return refuse(path, "cannot be read");
+    if (!content) return refuse(path, "the file cannot be read");
     json font = json::parse(*content, nullptr, false);
-    if (!font.is_object()) return refuse(path, "is not a JSON object");
+    if (!font.is_object()) return refuse(path, "it is not a JSON object");
     const json& image = font["image"];
     const json& lineHeight = font["lineHeight"];
-    if (!image.is_string()) return refuse(path, "names no image");
-    if (!isMeasure(lineHeight) || lineHeight <= 0) return refuse(path, "has no valid line height");
+    if (!image.is_string()) return refuse(path, "it names no image");
+    if (!isMeasure(lineHeight) || lineHeight <= 0) return refuse(path, "it has no valid line height");
     auto glyphs = readGlyphs(font["glyphs"]);
-    if (!glyphs) return refuse(path, "has a damaged table of glyphs");
+    if (!glyphs) return refuse(path, "it has a damaged table of glyphs");
 
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
-    Texture* texture = TextureCache::shared().load(folder + image.get<std::string>());
+    Texture* texture = TextureCache::shared().load(folderOf(path) + image.get<std::string>());
     if (!texture) return nullptr;
     for (const auto& [character, glyph] : *glyphs) {
         if (glyph.rect.maxX() > texture->size().width || glyph.rect.maxY() > texture->size().height)
-            return refuse(path, "has a glyph outside its image");
+            return refuse(path, "it has a glyph outside its image");
     }
     return makeRef<BitmapFont>(texture, lineHeight.get<float>(), std::move(*glyphs));
 }

@@ -142,7 +142,7 @@ const Fonts::Face& Fonts::faceOfFile(const std::string& path) {
     if (const auto weight = library().addFile(Files::shared().fullPath(path), family)) {
         entry->second = {family, *weight};
     } else {
-        logError("The font %s is missing or damaged", path.c_str());
+        logError("Cannot load the font %s: it is missing or damaged", path.c_str());
     }
     return entry->second;
 }

@@ -1,10 +1,10 @@
 #include "engine/text/Markup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextValues.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -16,14 +16,6 @@ constexpr size_t kLongestEntity = 10;
 constexpr size_t kMaxDepth = 64;
 constexpr float kMaxLength = 4096;
 constexpr size_t kQuotedCharacters = 60;
-
-template <class T>
-std::optional<T> parseNumber(std::string_view text, auto... format) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, format...);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
-}
 
 bool skip(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
@@ -219,14 +211,6 @@ Markup Markup::parse(std::string_view source, const TextStyle& style, Color link
         logError("The rich text that starts \"%s\" has %s", start.c_str(), reader.fault());
     }
     return markup;
-}
-
-std::optional<Color> parseHexColor(std::string_view text) {
-    if (!skip(text, "#") || text.size() != 6) return std::nullopt;
-    const auto rgb = parseNumber<uint32_t>(text, 16);
-    if (!rgb) return std::nullopt;
-    return Color{static_cast<uint8_t>(*rgb >> 16), static_cast<uint8_t>(*rgb >> 8),
-                 static_cast<uint8_t>(*rgb)};
 }
 
 }  // namespace engine

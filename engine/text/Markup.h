@@ -34,7 +34,4 @@ struct Markup {
     std::vector<Picture> pictures;
 };
 
-/// Reads "#" and six hexadecimal digits.
-std::optional<Color> parseHexColor(std::string_view text);
-
 }  // namespace engine

@@ -4,18 +4,9 @@
 
 #include <pango/pangocairo.h>
 
-#include <memory>
+#include "engine/core/Owned.h"
 
 namespace engine {
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* object) const { release(object); }
-};
-
-/// Owns an object of a C library, and gives it back through `release`.
-template <class T, auto release>
-using Owned = std::unique_ptr<T, Releaser<release>>;
 
 template <class T>
 using OwnedObject = Owned<T, g_object_unref>;

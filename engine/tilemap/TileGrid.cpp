@@ -1,10 +1,11 @@
 #include "engine/tilemap/TileGrid.h"
 
 #include <climits>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/io/Numbers.h"
+#include "engine/io/FormatError.h"
+#include "engine/io/Paths.h"
+#include "engine/io/TextValues.h"
 #include "engine/io/Xml.h"
 
 namespace engine {
@@ -13,16 +14,12 @@ namespace {
 /// For counts of cells and for lengths in pixels. The product of two is still exact as a `float`.
 constexpr int kMaxNumber = 4096;
 
-struct BadTileMap : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
 int readNumber(const XmlElement& element, const std::string& name, int least) {
     const std::string* text = element.attribute(name);
-    const int number = text ? parseNumber<int>(*text).value_or(-1) : 0;
+    const int number = text ? parseNumber<int>(trimmed(*text)).value_or(-1) : 0;
     if (number < least || number > kMaxNumber) {
-        throw BadTileMap(name + " must be a whole number from " + std::to_string(least) + " to " +
-                         std::to_string(kMaxNumber));
+        throw FormatError(name + " must be a whole number from " + std::to_string(least) + " to " +
+                          std::to_string(kMaxNumber));
     }
     return number;
 }
@@ -34,11 +31,10 @@ int lastTileOf(const TileGrid& grid) {
 Texture* findTexture(const XmlElement& tileSet, const std::string& resourcePath,
                      const TexturesByKey& textures) {
     const std::string* image = tileSet.attribute("image");
-    if (!image) throw BadTileMap("a tile set names no image");
-    const bool needsSlash = !resourcePath.empty() && !resourcePath.ends_with('/');
-    const std::string key = resourcePath + (needsSlash ? "/" : "") + *image;
+    if (!image) throw FormatError("a tile set names no image");
+    const std::string key = asFolder(resourcePath) + *image;
     const auto found = textures.find(key);
-    if (found == textures.end() || !found->second) throw BadTileMap("there is no texture " + key);
+    if (found == textures.end() || !found->second) throw FormatError("there is no texture " + key);
     return found->second;
 }
 
@@ -54,8 +50,8 @@ TileSet readTileSet(const XmlElement& element, Texture* texture, const TileGrid&
     };
     set.columns = tilesAlong(texture->width(), grid.tileWidth);
     const int rows = tilesAlong(texture->height(), grid.tileHeight);
-    if (set.columns <= 0 || rows <= 0) throw BadTileMap("a tile set's image is smaller than a tile");
-    if (rows > (INT_MAX - set.firstTile) / set.columns) throw BadTileMap("there are too many tiles");
+    if (set.columns <= 0 || rows <= 0) throw FormatError("a tile set's image is smaller than a tile");
+    if (rows > (INT_MAX - set.firstTile) / set.columns) throw FormatError("there are too many tiles");
     set.tileCount = set.columns * rows;
     return set;
 }
@@ -64,19 +60,19 @@ std::vector<int> readLayer(std::string_view text, const TileGrid& grid) {
     std::vector<int> tiles;
     for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find(',', start), text.size());
-        const int tile = parseNumber<int>(text.substr(start, end - start)).value_or(-1);
+        const int tile = parseNumber<int>(trimmed(text.substr(start, end - start))).value_or(-1);
         if (tile < 0 || tile > lastTileOf(grid)) {
-            throw BadTileMap("cell " + std::to_string(tiles.size() + 1) + " of a layer names no tile");
+            throw FormatError("cell " + std::to_string(tiles.size() + 1) + " of a layer names no tile");
         }
         tiles.push_back(tile);
         start = end + 1;
     }
-    if (std::ssize(tiles) != grid.columns * grid.rows) throw BadTileMap("a layer is not of the map's size");
+    if (std::ssize(tiles) != grid.columns * grid.rows) throw FormatError("a layer is not of the map's size");
     return tiles;
 }
 
 TileGrid readGrid(const XmlElement& root, const std::string& resourcePath, const TexturesByKey& textures) {
-    if (root.name != "tilemap") throw BadTileMap("the root is not <tilemap>");
+    if (root.name != "tilemap") throw FormatError("the root is not <tilemap>");
     TileGrid grid;
     grid.columns = readNumber(root, "columns", 1);
     grid.rows = readNumber(root, "rows", 1);
@@ -95,13 +91,13 @@ TileGrid readGrid(const XmlElement& root, const std::string& resourcePath, const
 }  // namespace
 
 std::optional<TileGrid> TileGrid::fromXml(std::string_view document, const std::string& resourcePath,
-                                          const TexturesByKey& textures) {
-    const auto root = parseXmlTree(document, "a tile map");
+                                          const TexturesByKey& textures, std::string_view source) {
+    const auto root = parseXmlTree(document, source);
     if (!root) return std::nullopt;
     try {
         return readGrid(*root, resourcePath, textures);
-    } catch (const BadTileMap& error) {
-        logError("Bad tile map: %s", error.what());
+    } catch (const FormatError& error) {
+        logError("Cannot load the tile map %s: %s", std::string(source).c_str(), error.what());
         return std::nullopt;
     }
 }

@@ -29,9 +29,9 @@ struct TileSet {
 
 /// What a tile map's document says; docs/formats/tile-maps.md describes it.
 struct TileGrid {
-    /// Nothing, with one log line, for a bad document or a missing texture.
+    /// Nothing, with one log line that names `source`, for a bad document or a missing texture.
     static std::optional<TileGrid> fromXml(std::string_view document, const std::string& resourcePath,
-                                           const TexturesByKey& textures);
+                                           const TexturesByKey& textures, std::string_view source);
 
     int columns = 0;
     int rows = 0;

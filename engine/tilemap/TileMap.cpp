@@ -8,8 +8,8 @@
 namespace engine {
 
 TileMap* TileMap::fromXml(std::string_view document, const std::string& resourcePath,
-                          const TexturesByKey& textures) {
-    auto grid = TileGrid::fromXml(document, resourcePath, textures);
+                          const TexturesByKey& textures, std::string_view source) {
+    auto grid = TileGrid::fromXml(document, resourcePath, textures, source);
     return grid ? makeAuto<TileMap>(std::move(*grid)) : nullptr;
 }
 

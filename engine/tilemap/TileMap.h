@@ -9,10 +9,10 @@ namespace engine {
 /// costs only the tiles that can be seen. It holds the textures that it uses.
 class TileMap : public Node {
 public:
-    /// An image's texture is looked up under `resourcePath`, "/" and its name. Null, with one log line, for a
-    /// bad document or a missing texture.
+    /// An image's texture is looked up under `resourcePath`, "/" and its name. Null, with one log line that
+    /// names `source`, for a bad document or a missing texture.
     static TileMap* fromXml(std::string_view document, const std::string& resourcePath,
-                            const TexturesByKey& textures);
+                            const TexturesByKey& textures, std::string_view source);
 
     explicit TileMap(TileGrid grid);
 

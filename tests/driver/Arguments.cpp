@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/io/Numbers.h"
+#include "engine/io/TextValues.h"
 #include "tests/driver/CommandError.h"
 
 namespace tests {

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/io/JsonValues.h"
 #include "engine/java/Java.h"
 #include "tests/driver/CommandError.h"
 
@@ -20,11 +21,9 @@ void require(bool fits, const std::string& what) {
 
 template <class Integer>
 Integer toInteger(const json& value) {
-    const bool fits = value.is_number_unsigned()
-                          ? std::in_range<Integer>(value.get<uint64_t>())
-                          : value.is_number_integer() && std::in_range<Integer>(value.get<int64_t>());
-    require(fits, "an integer of " + std::to_string(8 * sizeof(Integer)) + " bits");
-    return value.get<Integer>();
+    const auto integer = engine::integerFrom<Integer>(value);
+    require(integer.has_value(), "an integer of " + std::to_string(8 * sizeof(Integer)) + " bits");
+    return *integer;
 }
 
 template <class Real>

@@ -79,8 +79,9 @@ void ShowcaseScene::onEnterFinished() {
 
 void ShowcaseScene::addLandscape() {
     const TexturesByKey textures{{"tiles.png", TextureCache::shared().load("tiles.png")}};
-    Node* ground =
-        place(this, TileMap::fromXml(Files::shared().readText("ground.xml").value(), "", textures), {0, 834});
+    Node* ground = place(
+        this, TileMap::fromXml(Files::shared().readText("ground.xml").value(), "", textures, "ground.xml"),
+        {0, 834});
     for (const Vec2& spot : {Vec2(70, 410), Vec2(150, 320), Vec2(690, 330)}) {
         place(ground, Sprite::fromImage("tree"), spot);
     }

@@ -20,7 +20,7 @@ std::string square(int cells, int tileLength, const std::string& content) {
 class TileMapTest : public EngineTest {
 protected:
     TileMap* show(const std::string& document) {
-        TileMap* map = TileMap::fromXml(document, "/tmx", textures);
+        TileMap* map = TileMap::fromXml(document, "/tmx", textures, "field.xml");
         scene->addChild(map);
         return map;
     }
@@ -125,7 +125,7 @@ TEST_F(TileMapTest, OnlyVisibleTilesAreDrawnInOneCall) {
 TEST_F(TileMapTest, ABadDocumentGivesNoMapAndOneLogLine) {
     const std::string set = "<tileset image='quarters.png'/>";
     for (const auto& [document, complaint] : std::vector<std::pair<std::string, std::string>>{
-             {"<tilemap", "Bad XML"},
+             {"<tilemap", "XML"},
              {"<other/>", "root"},
              {square(-1, 20, set), "columns"},
              {square(2'000'000'000, 20, set), "columns"},
@@ -138,7 +138,8 @@ TEST_F(TileMapTest, ABadDocumentGivesNoMapAndOneLogLine) {
              {square(2, 20, set + "<layer>1,x,1,1</layer>"), "cell 2"},
              {square(4096, 20, set + "<layer>1,1</layer>"), "size"}}) {
         EXPECT_FALSE(show(document)) << document;
-        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(complaint)));
+        EXPECT_THAT(log.takeErrors(),
+                    ElementsAre(testing::AllOf(HasSubstr("field.xml"), HasSubstr(complaint))));
     }
 }
 

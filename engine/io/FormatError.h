@@ -7,12 +7,12 @@
 
 namespace engine {
 
-/// How the readers of this folder give up. Their loaders catch it and log it; it never reaches the game.
+/// How the readers of files give up. Their loaders catch it and log it; it never reaches the game.
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A word from a file, made fit for one line of the log.
+/// A word from a file, made short and harmless enough for the log.
 inline std::string printable(std::string_view word) {
     constexpr size_t kLongest = 64;
     std::string shown(word.substr(0, kLongest));
