@@ -15,6 +15,10 @@ std::function<void(LogLevel, std::string_view)> gSink;
 void writeLine(LogLevel level, const char* format, va_list arguments) {
     char* line = nullptr;
     if (vasprintf(&line, format, arguments) < 0) return;
+    // Lines quote files and replies, which must not break them up or steer the terminal.
+    for (char* c = line; *c; ++c) {
+        if (static_cast<unsigned char>(*c) < ' ') *c = ' ';
+    }
     const std::lock_guard lock(gMutex);
     if (gSink) {
         gSink(level, line);

@@ -12,12 +12,11 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A word from a file, made short and harmless enough for the log.
+/// A word from a file, cut to a length that suits the log. A zero byte would end the line there.
 inline std::string printable(std::string_view word) {
     constexpr size_t kLongest = 64;
     std::string shown(word.substr(0, kLongest));
-    std::ranges::replace_if(
-        shown, [](unsigned char c) { return c < ' '; }, '?');
+    std::ranges::replace(shown, '\0', '?');
     return shown;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/text/Markup.h"
 
-#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -206,8 +205,7 @@ Markup Markup::parse(std::string_view source, const TextStyle& style, Color link
     MarkupReader reader(style, linkColor);
     Markup markup = reader.read(valid);
     if (reader.fault()) {
-        std::string start(firstCharacters(valid, kQuotedCharacters));
-        std::ranges::replace(start, '\n', ' ');
+        const std::string start(firstCharacters(valid, kQuotedCharacters));
         logError("The rich text that starts \"%s\" has %s", start.c_str(), reader.fault());
     }
     return markup;

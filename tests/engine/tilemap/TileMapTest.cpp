@@ -133,6 +133,7 @@ TEST_F(TileMapTest, ABadDocumentGivesNoMapAndOneLogLine) {
              {square(1, 41, set), "smaller"},
              {square(1, 20, "<tileset/>"), "no image"},
              {square(1, 20, "<tileset image='gone.png'/>"), "/tmx/gone.png"},
+             {square(1, 20, "<tileset image='two&#10;lines'/>"), "/tmx/two lines"},
              {square(1, 20, "<tileset image='quarters.png' margin='4000'/>"), "smaller"},
              {square(1, 20, set + "<layer>5</layer>"), "cell 1"},
              {square(2, 20, set + "<layer>1,x,1,1</layer>"), "cell 2"},
