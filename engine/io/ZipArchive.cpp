@@ -25,16 +25,6 @@ std::unique_ptr<ZipArchive> ZipArchive::fromFile(const std::string& path) {
     return archive->open(fullPath) ? std::move(archive) : nullptr;
 }
 
-std::unique_ptr<ZipArchive> ZipArchive::fromBytes(Bytes content, const std::string& source) {
-    if (content.empty()) {  // The library would take it for a new archive.
-        logError("Cannot open the zip %s: it is empty", source.c_str());
-        return nullptr;
-    }
-    std::unique_ptr<ZipArchive> archive(new ZipArchive(source));
-    archive->_content = std::move(content);
-    return archive->open({}) ? std::move(archive) : nullptr;
-}
-
 ZipArchive::~ZipArchive() {
     if (_zip) zip_discard(_zip);
 }
@@ -42,14 +32,12 @@ ZipArchive::~ZipArchive() {
 bool ZipArchive::open(const std::string& fullPath) {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* input = fullPath.empty()
-                              ? zip_source_buffer_create(_content.data(), _content.size(), 0, &error)
-                              : zip_source_file_create(fullPath.c_str(), 0, -1, &error);
+    zip_source_t* input = zip_source_file_create(fullPath.c_str(), 0, -1, &error);
     if (input) _zip = zip_open_from_source(input, ZIP_RDONLY, &error);
     if (_zip) {
         indexEntries();
     } else {
-        logError("Cannot open the zip %s: %s", _source.c_str(), zip_error_strerror(&error));
+        logError("Cannot open the zip %s: %s", _path.c_str(), zip_error_strerror(&error));
         zip_source_free(input);
     }
     zip_error_fini(&error);
@@ -111,7 +99,7 @@ bool ZipArchive::readChunks(const std::string& name, const ChunkSink& sink) {
 }
 
 bool ZipArchive::failToRead(const std::string& name, const char* reason) const {
-    logError("Cannot read %s in the zip %s: %s", name.c_str(), _source.c_str(), reason);
+    logError("Cannot read %s in the zip %s: %s", name.c_str(), _path.c_str(), reason);
     return false;
 }
 

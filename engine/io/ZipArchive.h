@@ -19,8 +19,6 @@ class ZipArchive {
 public:
     /// The path is resolved by `Files`. Null for a missing file, and, with a log line, for a damaged one.
     static std::unique_ptr<ZipArchive> fromFile(const std::string& path);
-    /// `source` names the archive in log lines.
-    static std::unique_ptr<ZipArchive> fromBytes(Bytes content, const std::string& source);
 
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
@@ -49,15 +47,14 @@ private:
         uint64_t size = 0;
     };
 
-    explicit ZipArchive(std::string source) : _source(std::move(source)) {}
+    explicit ZipArchive(std::string path) : _path(std::move(path)) {}
 
-    /// Opens the file, or `_content` when the path is empty.
     bool open(const std::string& fullPath);
     void indexEntries();
     bool failToRead(const std::string& name, const char* reason) const;
 
-    std::string _source;
-    Bytes _content;
+    /// As it was asked for.
+    std::string _path;
     zip* _zip = nullptr;
     std::vector<std::string> _names;
     std::unordered_map<std::string, Entry> _entries;

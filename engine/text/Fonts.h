@@ -32,7 +32,6 @@ public:
 
     /// The language of the texts, such as "ja", "zh_TW" or "zh-Hant"; at first the host's. It chooses the
     /// regional forms of Han characters in all text that is laid out from now on.
-    const std::string& language() const { return _language; }
     void setLanguage(std::string tag);
 
     /// A font file that cannot be read is logged once, and gives the default face.

@@ -95,8 +95,6 @@ void RichText::listenForLinks() {
 void RichText::onLinkReleased(const Touch& touch) {
     const std::string* url = linkAt(toLocal(touch.startLocation()));
     if (!url || glm::distance(touch.startLocation(), touch.location()) > kTapReach) return;
-    // A copy, because the handler may replace itself.
-    if (const LinkHandler handler = _linkHandler) return handler(*url);
     Engine::shared().host().openUrl(*url);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +21,9 @@ struct RichTextDefaults {
 
 /// Text in several fonts and colours, with pictures and links, anchored at its centre. Its markup is
 /// described in docs/formats/rich-text.md. Like a label's, its size is right as soon as anything is set.
+/// The host opens a link that is tapped.
 class RichText : public Node {
 public:
-    using LinkHandler = std::function<void(const std::string& url)>;
-
     explicit RichText(std::string_view markup, const RichTextDefaults& defaults = {});
 
     /// Without the tags.
@@ -42,9 +40,6 @@ public:
 
     /// The address of the link at this point of the node, or null.
     const std::string* linkAt(Vec2 localPoint) const;
-
-    /// Hears of tapped links. Without a handler, the host opens them.
-    void setLinkHandler(LinkHandler handler) { _linkHandler = std::move(handler); }
 
 protected:
     void prepareToDraw() override;
@@ -65,7 +60,6 @@ private:
     TextStyle _style;
     Markup _markup;
     std::vector<InlinePicture> _pictures;
-    LinkHandler _linkHandler;
     Size _givenSize;
     TextAlign _alignment = TextAlign::Left;
     bool _adaptsSize = true;

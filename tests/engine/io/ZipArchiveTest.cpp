@@ -45,13 +45,9 @@ TEST_F(ZipArchiveTest, EntriesAreReadByNameAndListedByFolder) {
 }
 
 TEST_F(ZipArchiveTest, NamesThatClimbOutAreLeftOut) {
-    const auto archive = ZipArchive::fromBytes(makeZip({{"../a", ""},
-                                                        {"/b", ""},
-                                                        {"sfx/../../c", ""},
-                                                        {"sfx/..", ""},
-                                                        {"sfx/..\\d", ""},
-                                                        {"sfx/..e", ""}}),
-                                               "test");
+    makeZip(
+        {{"../a", ""}, {"/b", ""}, {"sfx/../../c", ""}, {"sfx/..", ""}, {"sfx/..\\d", ""}, {"sfx/..e", ""}});
+    const auto archive = ZipArchive::fromFile("test.zip");
     EXPECT_TRUE(archive->hasUnsafeNames());
     EXPECT_THAT(archive->names(), ElementsAre("sfx/..e"));
     EXPECT_THAT(archive->list("sfx/"), ElementsAre("..e"));
@@ -63,8 +59,7 @@ TEST_F(ZipArchiveTest, ADamagedArchiveFailsWithOneLogLine) {
     for (const Bytes& content : {Bytes(), Bytes(500, 'x'), Bytes(whole.begin(), whole.end() - 30)}) {
         writeAsset("bad.zip", content);
         EXPECT_FALSE(ZipArchive::fromFile("bad.zip"));
-        EXPECT_FALSE(ZipArchive::fromBytes(content, "bad.zip"));
-        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("bad.zip"), HasSubstr("bad.zip")));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("bad.zip")));
     }
 }
 
@@ -76,7 +71,8 @@ TEST_F(ZipArchiveTest, AnEntryWithAFalseChecksumOrSizeFailsWithOneLogLine) {
              {kChecksum, 1}, {kSize, 10}, {kSize, 200'001}, {kSize, 0xF000'0000}}) {
         Bytes content = whole;
         std::memcpy(&content[asText(whole).rfind("PK\1\2") + field], &lie, sizeof lie);
-        const auto archive = ZipArchive::fromBytes(content, "bad.zip");
+        writeAsset("bad.zip", content);
+        const auto archive = ZipArchive::fromFile("bad.zip");
         ASSERT_TRUE(archive);
         EXPECT_EQ(archive->read("a"), std::nullopt) << lie;
         EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("bad.zip")));

@@ -80,14 +80,6 @@ TEST_F(RichTextTest, OnlyATapOnAVisibleLinkOpensIt) {
 
     tap(link);
     EXPECT_THAT(host.openedUrls, ElementsAre("https://a.example/?x=1&y=2&z"));
-
-    std::string heard;
-    text->setLinkHandler([&](const std::string& url) {
-        text->removeFromParent();
-        heard = url;
-    });
-    tap(link);
-    EXPECT_THAT(host.openedUrls, ElementsAre(heard));
 }
 
 TEST_F(RichTextTest, BrokenMarkupLogsOneLineAndKeepsItsText) {
