@@ -44,7 +44,7 @@ TEST_F(SkeletonLoadingTest, AFaultySkeletonFailsWithOneLineThatSaysWhere) {
         {R"({"size": [1e999, 1]})", "too large"},
         {R"({"size": [1e30, 1]})", "/size/0: the number is too large"},
         {R"({"size": [-1, 1]})", "negative"},
-        {R"({"bo\nnes": []})", "/bo?nes: unknown key"},
+        {R"({"bo\nnes": []})", "/bo nes: unknown key"},
         {R"({"bones": [{"name": "a", "parent": "a"}]})", "/bones/0/parent"},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "/bones/1: the name is taken"},
         {R"({"bones": [{}]})", "\"name\" is missing"},
