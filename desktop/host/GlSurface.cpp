@@ -2,23 +2,29 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
 namespace desktop {
 namespace {
 
+/// With no display SDL silently falls back to one of these.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 void startVideo(bool onScreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
     if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("no display could be opened: ") + SDL_GetError());
-    }
-    // With no display SDL silently falls back to a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (onScreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    // Wayland cannot be found without these, and its library would print an error of its own.
+    if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (onScreen && (!started || showsNothing(SDL_GetCurrentVideoDriver()))) {
         throw std::runtime_error("no display could be opened: start the game from a graphical desktop");
     }
+    if (!started) throw std::runtime_error(std::string("cannot draw off screen: ") + SDL_GetError());
 }
 
 void requestContext(const engine::GlContextAttributes& attributes) {

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -12,11 +13,25 @@ namespace desktop {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Only trying tells: by its permissions, root may write anywhere. Leaves the reason in `errno`.
+bool takesFiles(const std::string& folder) {
+    std::string probe = folder + "/.probe-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0) return false;
+    close(descriptor);
+    unlink(probe.c_str());
+    return true;
+}
+
+}  // namespace
+
 DataFolder::DataFolder(const std::string& path) : _path(fs::absolute(path)) {
     std::error_code error;
     if (fs::create_directories(_path, error)) fs::permissions(_path, fs::perms::owner_all, error);
     if (error) refuse("cannot be made: " + error.message());
-    if (access(_path.c_str(), W_OK | X_OK) == 0) _descriptor = open(_path.c_str(), O_DIRECTORY | O_CLOEXEC);
+    if (takesFiles(_path)) _descriptor = open(_path.c_str(), O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) refuse(std::string("cannot be written to: ") + std::strerror(errno));
 
     // Any other failure means a file system without locks, which is no reason not to play.

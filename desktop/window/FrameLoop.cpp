@@ -44,9 +44,8 @@ void FrameLoop::handle(const SDL_Event& event) {
             case SDL_WINDOWEVENT_MAXIMIZED: engine.enterForeground(); break;
             default: followWindowSize(); break;
         }
-    } else if (!engine.isInBackground()) {
-        _input.handle(event);
     }
+    if (!engine.isInBackground()) _input.handle(event);
 }
 
 void FrameLoop::followWindowSize() {

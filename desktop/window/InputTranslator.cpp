@@ -60,6 +60,10 @@ void InputTranslator::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             if (input.textFocus()) input.textFocus()->insertText(event.text.text);
             break;
+        case SDL_WINDOWEVENT:
+            // The release of a button that is down now may go to another window.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancelTouches();
+            break;
         default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "desktop/host/FrameSize.h"
+#include "desktop/host/ServerOrigin.h"
 #include "engine/core/Owned.h"
 
 namespace desktop {
@@ -38,17 +39,21 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     auto* server = app.add_option("--server", options.serverOrigin, "Send every request to this origin")
                        ->type_name("URL");
     app.add_flag("--offline", options.offline, "Play with no connection")->excludes(server);
-    app.add_option("--size", size, "The window's size (default: as fits the screen)")->type_name("WxH");
+    auto* sizeOption =
+        app.add_option("--size", size, "The window's size (default: as fits the screen)")->type_name("WxH");
     app.add_option("--lang", options.languageTag, "The device's language, such as de or zh-TW")
         ->type_name("CODE");
     app.add_flag("--verbose", options.verbose, "Also print the debug log");
     try {
         app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        throw std::runtime_error(std::string(error.what()) + " (try --help)");
     }
 
-    if (!size.empty()) options.size = parseFrameSize(size);
+    if (*server) options.serverOrigin = parseServerOrigin(options.serverOrigin);
+    if (*sizeOption) options.size = parseFrameSize(size);
     if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
     if (options.languageTag.empty()) options.languageTag = systemLanguageTag();
     return options;

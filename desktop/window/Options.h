@@ -18,8 +18,8 @@ struct Options {
     bool verbose = false;
 };
 
-/// The options, with the defaults filled in; or the exit code, once the help, the version or a complaint
-/// has been printed.
+/// The options, with the defaults filled in; or the exit code, once the help or the version has been printed.
+/// Throws `std::runtime_error`, with a message for the user, for a command line that is wrong.
 std::variant<Options, int> parseOptions(int argc, const char* const* argv);
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "desktop/window/WindowProgram.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
 
@@ -23,12 +24,19 @@ void behaveLikeADesktopProgram() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
+/// With no sound card, ALSA would print many lines of its own before the engine says so in one.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 void openInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) logError("Cannot open %s: %s", url.c_str(), SDL_GetError());
 }
 
 void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& assetFolder) {
-    if (options.verbose) setLogLevel(LogLevel::Debug);
+    if (options.verbose) {
+        setLogLevel(LogLevel::Debug);
+    } else {
+        snd_lib_error_set_handler(ignoreAlsaError);
+    }
     behaveLikeADesktopProgram();
     const DataFolder dataFolder(options.dataFolder);
 

@@ -46,6 +46,14 @@ TEST_F(InputTranslatorTest, TheMouseIsAFingerAlsoOnADenseDisplay) {
     EXPECT_THAT(ended, ElementsAre(isNear({120, 0})));
 }
 
+TEST_F(InputTranslatorTest, LosingTheFocusCancelsAPress) {
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 25);
+    translator.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    mouse(SDL_MOUSEBUTTONUP, 50, 25);
+    EXPECT_EQ(touches.size(), 1u);
+    EXPECT_THAT(ended, testing::IsEmpty());
+}
+
 TEST_F(InputTranslatorTest, RealFingersPassThroughOnceEach) {
     finger(SDL_FINGERDOWN, 1'000'000'000'000, 0.25f, 0.25f);
     mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_TOUCH_MOUSEID);

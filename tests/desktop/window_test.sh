@@ -5,8 +5,8 @@ program=$1
 folder=$(mktemp -d)
 log=$folder/log
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
-export XDG_DATA_HOME=$folder XDG_CACHE_HOME=$folder SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$folder XDG_CACHE_HOME=$folder SDL_AUDIODRIVER=alsa AUDIODEV=no_such_card
+unset WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
 
 fail() {
   echo "FAILED: $1"
@@ -28,7 +28,7 @@ logs() { eventually grep -qx "showcase: $1" "$log"; }
 refuses() { # the message, then the command
   local output
   output=$("${@:2}" 2>&1) && fail "no failure from: ${*:2}"
-  [[ $output == *"trovix: "*"$1"* ]] || fail "expected \"$1\", got: $output"
+  [[ $output == "trovix: "*"$1"* && $output != *$'\n'* ]] || fail "expected one line with \"$1\", got: $output"
 }
 
 window_is() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
@@ -42,13 +42,17 @@ point_at() { # a design point; the design area is centred in the window's width
 touch "$log"
 refuses "no display" env -u DISPLAY "$program"
 refuses "data folder" "$program" --data-dir "$log/below_a_file"
+refuses "cannot be written to" "$program" --data-dir /proc
 refuses "is not a size" "$program" --size 12
+refuses "is not an address" "$program" --server localhost:80
+refuses "--unknown" "$program" --unknown
 
 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml &>/dev/null &
 eventually xdotool get_desktop
 "$program" 2>"$log" &
 game=$!
 logs ready
+grep -q "^ALSA lib" "$log" && fail "a missing sound card makes noise in the log"
 eventually xdotool search --onlyvisible --name '^Trovix$'
 window=$(xdotool search --onlyvisible --name '^Trovix$')
 xdotool windowactivate --sync "$window"

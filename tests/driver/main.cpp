@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "desktop/host/FrameSize.h"
+#include "desktop/host/ServerOrigin.h"
 #include "engine/core/Log.h"
 #include "tests/driver/Driver.h"
 #include "tests/showcase/Showcase.h"
@@ -14,10 +15,13 @@ namespace {
 
 void addOptions(CLI::App& app, tests::DriverOptions& options) {
     app.add_option("--data-dir", options.dataFolder, "The game's folder (default: a new temporary one)");
-    app.add_option("--assets", options.assetFolder, "The assets (default: the built ones)")
-        ->check(CLI::ExistingDirectory);
-    CLI::Option* server =
-        app.add_option("--server", options.serverOrigin, "Send every request to this origin");
+    CLI::Option* assets =
+        app.add_option("--assets", options.assetFolder, "The assets (default: the built ones)")
+            ->check(CLI::ExistingDirectory);
+    CLI::Option* server = app.add_option_function<std::string>(
+        "--server",
+        [&options](const std::string& url) { options.serverOrigin = desktop::parseServerOrigin(url); },
+        "Send every request to this origin");
     app.add_flag("--offline")->description("Have no connection (the default)")->excludes(server);
     app.add_option_function<std::string>(
         "--size", [&options](const std::string& size) { options.frame = desktop::parseFrameSize(size); },
@@ -27,12 +31,13 @@ void addOptions(CLI::App& app, tests::DriverOptions& options) {
     app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
     app.add_option("--lang", options.language, "The device's language tag")->capture_default_str();
     app.add_flag_callback(
-        "--showcase",
-        [&options] {
-            options.appInit = tests::showcaseInit;
-            options.assetFolder = tests::showcaseAssetFolder();
-        },
-        "Run the engine's test scene instead of the game");
+           "--showcase",
+           [&options] {
+               options.appInit = tests::showcaseInit;
+               options.assetFolder = tests::showcaseAssetFolder();
+           },
+           "Run the engine's test scene instead of the game")
+        ->excludes(assets);
 }
 
 /// Keeps standard output for the caller alone: whatever a library prints goes to standard error.

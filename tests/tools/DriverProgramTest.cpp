@@ -42,7 +42,8 @@ TEST(DriverProgram, AnswersEachLineBeforeItReadsTheNext) {
 
 TEST(DriverProgram, RefusesBadOptions) {
     for (const std::string options :
-         {"--size 3", "--offline --server http://127.0.0.1:1", "--clock -1", "--data-dir /dev/null/data"}) {
+         {"--size 3", "--offline --server http://127.0.0.1:1", "--server localhost:80",
+          "--showcase --assets .", "--clock -1", "--data-dir /dev/null/data"}) {
         const int status = std::system(driverCommand(options + " < /dev/null").c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) < 128) << options;
     }
