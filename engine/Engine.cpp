@@ -30,6 +30,16 @@ struct Engine::Services {
           audio(config.silent),
           network(config.serverOrigin, config.offline) {}
 
+    /// Callbacks own things whose destructors may use any service, so they go while all are there.
+    void dropPendingCallbacks() {
+        ioWorker.waitUntilIdle();
+        network.dropCallbacks();
+        scheduler.clear();
+        actionRunner.clear();
+        input.clear();
+        drainAutoreleasePool();
+    }
+
     Clock clock;
     Chance chance;
     Scheduler scheduler;
@@ -57,6 +67,7 @@ Engine::Engine(Host& host, const EngineConfig& config) : _host(host) {
 
 Engine::~Engine() {
     _services->director.shutDown();
+    _services->dropPendingCallbacks();
     _services->ioWorker.waitUntilIdle();  // Its tasks may use any service.
     _services.reset();
     drainAutoreleasePool();

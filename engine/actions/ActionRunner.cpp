@@ -14,6 +14,10 @@ void ActionRunner::Run::end() {
 
 ActionRunner::~ActionRunner() {
     // Callbacks own nodes whose destructors come back here, so they go while the runner is whole.
+    clear();
+}
+
+void ActionRunner::clear() {
     while (!_liveByTarget.empty()) stopAll(_liveByTarget.begin()->first);
     std::exchange(_runs, {}).clear();
 }

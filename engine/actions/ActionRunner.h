@@ -24,6 +24,9 @@ public:
 
     void advance(float seconds);
 
+    /// Drops every action, for the engine's end.
+    void clear();
+
 private:
     struct Run : RefCounted {
         /// False once the action has been started somewhere else, as a member of a group.

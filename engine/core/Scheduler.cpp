@@ -20,9 +20,13 @@ Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
     // Callbacks own things whose destructors come back here, so they go while the scheduler is whole.
+    clear();
+}
+
+void Scheduler::clear() {
     _liveByTarget.clear();
     std::exchange(_timers, {}).clear();
-    std::exchange(_posted, {}).clear();
+    takePosted().clear();
 }
 
 void Scheduler::scheduleOnce(Target target, std::string_view key, float delay,
@@ -86,13 +90,13 @@ void Scheduler::post(std::function<void()> task) {
     _posted.push_back(std::move(task));
 }
 
+std::vector<std::function<void()>> Scheduler::takePosted() {
+    const std::lock_guard lock(_postedMutex);
+    return std::exchange(_posted, {});
+}
+
 void Scheduler::runPosted() {
-    std::vector<std::function<void()>> tasks;
-    {
-        const std::lock_guard lock(_postedMutex);
-        tasks.swap(_posted);
-    }
-    for (const auto& task : tasks) task();
+    for (const auto& task : takePosted()) task();
 }
 
 void Scheduler::runTimers(float seconds) {

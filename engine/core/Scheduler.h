@@ -52,12 +52,16 @@ public:
     void runPosted();
     void runTimers(float seconds);
 
+    /// Drops every timer and posted call, for the engine's end.
+    void clear();
+
 private:
     struct Timer;
 
     void add(Target target, std::string_view key, float delay, std::optional<float> interval, Tick callback);
     void fire(Timer& timer);
     Timer* find(Target target, std::string_view key) const;
+    std::vector<std::function<void()>> takePosted();
 
     uint64_t _frame = 0;
     /// In the order of scheduling. Ended timers stay until the next sweep.

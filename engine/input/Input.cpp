@@ -25,6 +25,10 @@ Rect toFramePixels(const Rect& area) {
 
 Input::~Input() {
     // Callbacks own nodes whose destructors come back here, so they go while this object is whole.
+    clear();
+}
+
+void Input::clear() {
     std::exchange(_fingers, {}).clear();
     std::exchange(_listeners, {}).clear();
 }
@@ -87,7 +91,7 @@ void Input::touchDown(int finger, Vec2 point) {
 }
 
 void Input::beginTouch(RefPtr<Touch> touch) {
-    endTouch(touch->id(), &TouchListener::onCancelled);
+    endTouch(touch->id(), false);
     Finger finger{touch, {}};
     Event event;
     for (const auto& listener : listenersInOrder<TouchListener>()) {
@@ -104,26 +108,34 @@ void Input::touchMove(int finger, Vec2 point) {
     if (entry == _fingers.end()) return;
     Touch& touch = *entry->second.touch;
     touch._previous = std::exchange(touch._location, point);
-    if (_enabled) tellClaimers(entry->second, &TouchListener::onMoved);
+    tellClaimersOfMove(entry->second);
 }
 
 void Input::touchUp(int finger) {
-    endTouch(finger, _enabled ? &TouchListener::onEnded : &TouchListener::onCancelled);
+    endTouch(finger, true);
 }
 
 void Input::cancelTouches() {
-    while (!_fingers.empty()) endTouch(_fingers.begin()->first, &TouchListener::onCancelled);
+    while (!_fingers.empty()) endTouch(_fingers.begin()->first, false);
 }
 
-void Input::endTouch(int finger, TouchCallback callback) {
-    if (auto entry = _fingers.extract(finger)) tellClaimers(std::move(entry.mapped()), callback);
+void Input::endTouch(int finger, bool lifted) {
+    const auto entry = _fingers.extract(finger);
+    if (!entry) return;
+    Event event;
+    for (TouchListener* listener : entry.mapped().claimers) {
+        // Every claimer hears an end of some kind, or it would wait for this finger for good.
+        const bool ends = lifted && _enabled && !event.isStopped();
+        const auto& callback = ends ? listener->onEnded : listener->onCancelled;
+        if (isListening(*listener) && callback) callback(*entry.mapped().touch, event);
+    }
 }
 
-void Input::tellClaimers(Finger finger, TouchCallback callback) {
+void Input::tellClaimersOfMove(Finger finger) {
     Event event;
     for (TouchListener* listener : finger.claimers) {
-        if (event.isStopped()) break;
-        if (isListening(*listener) && listener->*callback) (listener->*callback)(*finger.touch, event);
+        if (!_enabled || event.isStopped()) break;
+        if (isListening(*listener) && listener->onMoved) listener->onMoved(*finger.touch, event);
     }
 }
 

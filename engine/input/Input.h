@@ -23,6 +23,8 @@ public:
     void addFixedListener(Listener* listener, int priority);
     void removeListener(Listener* listener);
     void removeListenersOf(const Node* node);
+    /// Drops every listener and finger without a word, for the engine's end.
+    void clear();
 
     /// One switch for touches and keys, not a counter. A finger that lifts while it is off is cancelled.
     bool isEnabled() const { return _enabled; }
@@ -55,18 +57,18 @@ private:
         RefPtr<Touch> touch;
         std::vector<RefPtr<TouchListener>> claimers;
     };
-    using TouchCallback = std::function<void(Touch&, Event&)> TouchListener::*;
     using KeyCallback = std::function<void(Key, Event&)> KeyListener::*;
 
     static bool isListening(const Listener& listener);
     static bool hearsFirst(const Listener& a, const Listener& b);
-    static void tellClaimers(Finger finger, TouchCallback callback);
 
     template <class T>
     std::vector<RefPtr<T>> listenersInOrder() const;
     void add(Listener* listener, Node* node, int priority);
     void beginTouch(RefPtr<Touch> touch);
-    void endTouch(int finger, TouchCallback callback);
+    /// Takes a copy, because a listener may end the touch.
+    void tellClaimersOfMove(Finger finger);
+    void endTouch(int finger, bool lifted);
     void dispatchKey(Key key, KeyCallback callback);
 
     std::vector<RefPtr<Listener>> _listeners;

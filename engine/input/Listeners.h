@@ -17,7 +17,7 @@ class Event {
 public:
     explicit Event(void* userData = nullptr) : _userData(userData) {}
 
-    /// No later listener hears this event.
+    /// No later listener hears this event. In place of a touch's end, they hear that it is cancelled.
     void stopPropagation() { _stopped = true; }
     bool isStopped() const { return _stopped; }
 

@@ -23,10 +23,7 @@ Network::Network(std::string serverOrigin, bool offline)
 
 Network::~Network() {
     // Callbacks own things whose destructors come back here, so they go while the network is whole.
-    std::unique_lock lock(_mutex);
-    auto dropped = std::exchange(_pending, {});
-    lock.unlock();
-    dropped.clear();
+    dropCallbacks();
     _transferThread.reset();
     curl_global_cleanup();
 }
@@ -54,6 +51,12 @@ void Network::cancel(TransferId id) {
     const auto entry = _pending.extract(id);
     if (entry && _transferThread) _transferThread->drop(id);
     // The callback's destructor may come back here.
+    lock.unlock();
+}
+
+void Network::dropCallbacks() {
+    std::unique_lock lock(_mutex);
+    const auto dropped = std::exchange(_pending, {});
     lock.unlock();
 }
 

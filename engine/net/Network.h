@@ -35,6 +35,8 @@ public:
 
     /// Destroys the transfer's callback uncalled. Engine thread only.
     void cancel(TransferId id);
+    /// Destroys every callback uncalled, for the engine's end.
+    void dropCallbacks();
 
     /// Hears each request once, downloads included, as it was asked for and on the thread that sends it.
     void setObserver(Observer observer);

@@ -103,6 +103,20 @@ TEST_F(InputTest, AFingerThatLiftsWhileInputIsOffIsCancelled) {
     EXPECT_THAT(takeHeard(), ElementsAre("node began", "node cancelled"));
 }
 
+TEST_F(InputTest, AnEndThatIsStoppedOrTurnsInputOffCancelsTheTouchForTheRest) {
+    listenOnNewNode("bottom", 0);
+    TouchListener* top = listenOnNewNode("top", 1);
+    const std::function<void(Touch&, Event&)> ends[] = {
+        [](Touch&, Event& event) { event.stopPropagation(); },
+        [&](Touch&, Event&) { input.setEnabled(false); },
+    };
+    for (const auto& end : ends) {
+        top->onEnded = end;
+        tap({1, 1});
+        EXPECT_THAT(takeHeard(), ElementsAre("top began", "bottom began", "bottom cancelled"));
+    }
+}
+
 TEST_F(InputTest, TheWheelIsAPinchAboutThePointerThatNeverEndsAsATap) {
     std::vector<RefPtr<Touch>> fingers;
     listenOnNewNode("node", 0)->onBegan = [&](Touch& touch, Event&) {
