@@ -73,7 +73,8 @@ void Director::shutDown() {
 
 void Director::changeScene(RefPtr<Scene> next) {
     RefPtr<Scene> previous = std::exchange(_running, next);
-    if (auto* ended = dynamic_cast<Transition*>(previous.get()); ended && ended != next.get()) {
+    auto* ended = dynamic_cast<Transition*>(previous.get());
+    if (ended && ended != next.get()) {
         leave(ended);
         leave(ended->outgoingScene());
         previous = ended->incomingScene();
@@ -87,6 +88,7 @@ void Director::changeScene(RefPtr<Scene> next) {
             previous->onEnter();
         }
         transition->_outgoing = previous;
+        transition->_interrupted = ended;
         transition->onEnter();
         return;
     }

@@ -19,6 +19,7 @@ public:
     void setIncomingOnTop(bool onTop) { _incomingOnTop = onTop; }
 
     /// Puts the incoming scene in its place, and makes it the running scene from the next frame.
+    /// Does nothing once another scene has cut the transition short.
     void finish();
 
     void onEnter() override;
@@ -33,6 +34,8 @@ private:
     float _duration;
     RefPtr<Scene> _incoming;
     RefPtr<Scene> _outgoing;
+    /// The transition that this one cut short: the outgoing scene's actions may still call its `finish`.
+    RefPtr<Transition> _interrupted;
     bool _incomingOnTop = true;
 };
 

@@ -1,7 +1,10 @@
+#include "engine/actions/Actions.h"
 #include "engine/input/Input.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Pictures.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -39,7 +42,7 @@ public:
     void onEnter() override {
         Transition::onEnter();
         incomingScene()->setX(400);
-        scheduleOnce("finish", duration(), [this] { finish(); });
+        incomingScene()->runAction(act::sequence(act::delay(duration()), act::call([this] { finish(); })));
     }
 };
 
@@ -115,6 +118,32 @@ TEST_F(DirectorTest, ATransitionCanBeCutShortByAnotherOrByAPlainScene) {
     EXPECT_THAT(takeStory(), ElementsAre("second leaves for fourth", "third leaves for fourth",
                                          "fourth enters", "fourth has entered"));
     EXPECT_TRUE(Input::shared().isEnabled());
+}
+
+TEST_F(DirectorTest, TheEndOfATransitionThatWasCutShortChangesNothing) {
+    slideTo("second");
+    runFrames(15);
+    const WeakPtr<Scene> first = director.runningScene();
+    Scene* third = slideTo("third");
+    runFrames(20);
+    EXPECT_NE(first.get(), nullptr) << "its incoming scene has called it meanwhile";
+    EXPECT_FALSE(Input::shared().isEnabled());
+    wait(0.5f);
+    EXPECT_EQ(director.runningScene(), third);
+    EXPECT_EQ(first.get(), nullptr);
+}
+
+TEST_F(DirectorTest, ATransitionDrawsBothScenesInTheOrderAskedFor) {
+    Scene* next = makeScene("new");
+    old->add<ColorLayer>(tests::kRed, Size{200, 400});
+    next->add<ColorLayer>(tests::kGreen, Size{400, 200});
+    auto* transition = makeAuto<Transition>(0.0f, next);
+    director.replaceScene(transition);
+    runFrames();
+    EXPECT_EQ(tests::colorAt({100, 300}), tests::kRed);
+    EXPECT_EQ(tests::colorAt({100, 100}), tests::kGreen);
+    transition->setIncomingOnTop(false);
+    EXPECT_EQ(tests::colorAt({100, 100}), tests::kRed);
 }
 
 TEST_F(DirectorTest, NoTimePassesWhileTheAnimationIsStopped) {
