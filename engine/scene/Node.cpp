@@ -18,7 +18,7 @@ uint64_t gArrivals = 0;
 
 }  // namespace
 
-Node::Node() {
+Node::Node() : _arrival(++gArrivals) {
     ++gLiveCount;
 }
 
@@ -69,10 +69,13 @@ void Node::removeAllChildren(bool cleanUp) {
 void Node::removeChild(Node* child, bool cleanUp) {
     child->keepForFrame();
     if (child->_running) child->onExit();
-    if (child->_parent != this) return;  // Its exit has removed it already.
+    // Its exit may have removed it already, and even added it anew.
+    if (child->_parent != this || child->_running) return;
     if (cleanUp) child->cleanUp();
     child->_parent = nullptr;
-    _children.erase(std::ranges::find(_children, child, &RefPtr<Node>::get));
+    const auto place = std::ranges::find(_children, child, &RefPtr<Node>::get);
+    if (std::cmp_less(place - _children.begin(), _nextToDraw)) --_nextToDraw;
+    _children.erase(place);
     child->refreshDisplayedOpacity();
     onChildRemoved(child);
 }
@@ -316,11 +319,11 @@ void Node::visitElsewhere(Renderer& renderer, const Transform& parentToWorld) {
 void Node::drawTree(Renderer& renderer, const Transform& toWorld, bool moved) {
     sortChildren();
     // By index, because drawing may add and remove children.
-    size_t i = 0;
-    for (; i < _children.size() && _children[i]->_zOrder < 0; ++i)
-        _children[i]->visit(renderer, toWorld, moved);
+    _nextToDraw = 0;
+    while (_nextToDraw < _children.size() && _children[_nextToDraw]->_zOrder < 0)
+        _children[_nextToDraw++]->visit(renderer, toWorld, moved);
     draw(renderer, toWorld, moved);
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, toWorld, moved);
+    while (_nextToDraw < _children.size()) _children[_nextToDraw++]->visit(renderer, toWorld, moved);
 }
 
 }  // namespace engine

@@ -75,7 +75,7 @@ public:
     int zOrder() const { return _zOrder; }
     void setZOrder(int zOrder);
 
-    /// Whether this node comes later in the drawing order than another of the same tree.
+    /// Whether this node comes later in the drawing order than another. Of two trees, the newer does.
     bool isDrawnAfter(const Node& other) const;
 
     // ---- Place
@@ -213,9 +213,11 @@ private:
 
     Node* _parent = nullptr;
     std::vector<RefPtr<Node>> _children;
+    /// An index into the children while they are drawn, which a removal keeps true.
+    size_t _nextToDraw = 0;
     std::string _name;
     std::function<void()> _exitCallback;
-    uint64_t _arrival = 0;
+    uint64_t _arrival;
     int _tag = -1;
     int _zOrder = 0;
 

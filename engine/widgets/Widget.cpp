@@ -17,8 +17,8 @@ void Widget::setContentSize(Size size) {
 }
 
 void Widget::onExit() {
-    abandonTouch();
     Node::onExit();
+    abandonTouch();  // Last, because its callback may remove the widget, which must not exit twice.
 }
 
 // ---- State and look

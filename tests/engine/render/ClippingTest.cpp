@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/RenderTexture.h"
@@ -102,6 +103,17 @@ TEST_F(ClippingNodeTest, TheStencilLivesWithItsNode) {
     clip->removeFromParent();
     scene->addChild(clip);
     EXPECT_EQ(ticksInAFrame(), 0);
+}
+
+TEST_F(ClippingNodeTest, AnActionOnTheStencilClosesAnIris) {
+    ClippingNode* iris = addClip(scene, disc({200, 200}, 200), true);
+    iris->add<ColorLayer>(kRed);
+    iris->stencil()->runAction(act::scaleTo(1, 0));
+    wait(0.5f);
+    EXPECT_EQ(colorAt({240, 200}), kBlack);
+    EXPECT_EQ(colorAt({260, 200}), kRed);
+    wait(0.5f);
+    EXPECT_EQ(colorAt({200, 200}), kRed);
 }
 
 using RenderTextureTest = EngineTest;

@@ -112,6 +112,26 @@ TEST_F(NodeTest, DrawIsToldWhenAnAncestorMovedEvenWhileItWasHidden) {
     EXPECT_THAT(drawFrame(), ElementsAre(Pair("probe", true)));
 }
 
+TEST_F(NodeTest, ANodeThatLeavesWhileItIsDrawnCostsItsSiblingNothing) {
+    struct Leaver : Node {
+        void draw(Renderer&, const Transform&, bool moved) override {
+            if (moved && parent()->position().x > 0) removeFromParent();
+        }
+    };
+    scene->add<Leaver>();
+    scene->add<Probe>(drawings, "sibling");
+    drawFrame();
+    scene->setX(5);
+    EXPECT_THAT(drawFrame(), ElementsAre(Pair("sibling", true)));
+}
+
+TEST_F(NodeTest, OfTwoTreesTheNewerCountsAsInFront) {
+    const auto older = makeRef<Node>();
+    const auto newer = makeRef<Node>();
+    EXPECT_TRUE(newer->add<Node>()->isDrawnAfter(*older->add<Node>()));
+    EXPECT_FALSE(older->isDrawnAfter(*newer));
+}
+
 TEST_F(NodeTest, AnExitCallbackMayRemoveTheNodeItsSiblingAndItsParent) {
     Node* parent = scene->add<Node>();
     Node* node = parent->add<Node>();
@@ -133,6 +153,18 @@ TEST_F(NodeTest, AnExitCallbackMayRemoveTheNodeItsSiblingAndItsParent) {
     EXPECT_EQ(Node::liveCount(), before);
     runFrames();
     EXPECT_EQ(Node::liveCount(), before - 3);
+}
+
+TEST_F(NodeTest, ANodeThatItsExitCallbackPutsBackStays) {
+    Node* node = scene->add<Node>();
+    node->setExitCallback([&] {
+        node->setExitCallback({});
+        node->removeFromParent();
+        scene->addChild(node);
+    });
+    node->removeFromParent();
+    EXPECT_EQ(node->parent(), scene);
+    EXPECT_TRUE(node->isRunning());
 }
 
 TEST(ViewTest, TheDesignAreaIsCentredInAFrameOfAnotherShape) {

@@ -123,6 +123,18 @@ TEST_F(WidgetTest, AClickMayRemoveItsWidgetAndReplaceItself) {
     EXPECT_EQ(weak.get(), nullptr);
 }
 
+TEST_F(WidgetTest, AWidgetThatRemovesItselfWhenItsPressIsCancelledExitsOnce) {
+    Probe* button = addButton(scene);
+    int exits = 0;
+    button->setExitCallback([&] { ++exits; });
+    button->setTouchCallback([&](TouchPhase phase) {
+        if (phase == TouchPhase::Cancelled) button->removeFromParent();
+    });
+    input().touchDown(0, kCenter);
+    scene->removeAllChildren();
+    EXPECT_EQ(exits, 1);
+}
+
 TEST_F(WidgetTest, ALayoutLinesUpItsWidgetsAgainWhenOneChanges) {
     auto* layout = scene->add<Layout>();
     layout->setContentSize({300, 300});
