@@ -7,8 +7,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-# Options structs are filled with designated initialisers, which leave fields out on purpose.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-semantic-interposition)
+# Options structs are filled with designated initialisers, which leave fields out on purpose, and a
+# subclass's `init` hides that of its base on purpose.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-overloaded-virtual
+                    -fno-semantic-interposition)
 
 option(TROVIX_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TROVIX_SANITIZE)

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/IoWorker.h"
@@ -68,7 +69,9 @@ Engine::Engine(Host& host, const EngineConfig& config) : _host(host) {
 Engine::~Engine() {
     _services->director.shutDown();
     _services->dropPendingCallbacks();
-    _services->ioWorker.waitUntilIdle();  // Its tasks may use any service.
+    _services->ioWorker.waitUntilIdle();  // Its tasks may use any service or singleton.
+    runEngineEndCallbacks();
+    _services->dropPendingCallbacks();
     _services.reset();
     drainAutoreleasePool();
 }

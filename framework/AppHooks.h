@@ -1,0 +1,61 @@
+#pragma once
+
+// All that the framework needs of its app. The app defines these in Classes/app/.
+
+#include <memory>
+#include <string>
+
+// ---- Settings of the build
+
+/// The game server's API; every server path is appended to it.
+extern const char kBaseUrl[];
+
+namespace qelvar {
+
+extern const char kFeedbackUrl[];
+extern const char kGetTokenUrl[];
+extern const char kPreUploadFileUrl[];
+extern const char kUploadFileUrl[];
+extern const char kPrivacyUrl[];
+extern const char kTermsUrl[];
+/// Mixed into the signature of feedback reports.
+extern const char kMd5Key[];
+extern const char kEasterEggLogo[];
+extern const char kEasterEggPoem[];
+
+}  // namespace qelvar
+
+// ---- Fonts
+
+/// Whether the app's own font files serve the current language.
+bool shouldUseTTF();
+
+// A font file while `shouldUseTTF()`, otherwise the name of a system font.
+std::string defaultFontName();
+std::string defaultBoldFontName();
+std::string defaultLightFontName();
+
+std::string defaultSystemFont();
+std::string defaultSystemBoldFont();
+std::string defaultSystemLightFont();
+
+// ---- The banner advertisement
+
+/// In design points; 0 when there is none.
+float getBannerAdHeight();
+bool isBannerOnTop();
+
+namespace qelvar {
+
+class NodeMaker;
+
+namespace app {
+
+void playClickSound();
+
+/// The maker that layouts are built with, which knows the app's own element types.
+std::unique_ptr<NodeMaker> newNodeMaker();
+
+}  // namespace app
+
+}  // namespace qelvar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <ranges>
+#include <string>
+#include <string_view>
+
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+
+namespace qelvar {
+
+/// The design area, in points.
+engine::Size visibleSize();
+
+/// The middle of a node's unscaled box, or of the screen when the node is null or has no size.
+engine::Vec2 getCenter(const engine::Node* node);
+
+// From the sprite frame of that name, or else the file; null when there is neither. The parent may be null.
+engine::Sprite* makeSprite(engine::Node* parent, const std::string& name);
+engine::NineSlice* makeScale9Sprite(engine::Node* parent, const std::string& name,
+                                    const engine::Rect& capInsets);
+
+/// Searches below `root`, depth first and later children first. A node of that id but of another type ends
+/// the search among its siblings.
+template <class T = engine::Node>
+T* findChildById(const engine::Node* root, std::string_view id) {
+    if (!root) return nullptr;
+    for (const auto& child : root->children() | std::views::reverse) {
+        if (child->name() == id) return dynamic_cast<T*>(child.get());
+        if (T* found = findChildById<T>(child, id)) return found;
+    }
+    return nullptr;
+}
+
+void enableCascadeOpacityRecursively(engine::Node* node);
+
+}  // namespace qelvar
