@@ -1,5 +1,4 @@
 #include "Classes/app/AppDelegate.h"
-
 #include "engine/scene/Director.h"
 #include "tests/support/EngineTest.h"
 
