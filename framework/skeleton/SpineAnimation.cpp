@@ -1,0 +1,47 @@
+#include "framework/skeleton/SpineAnimation.h"
+
+namespace qelvar {
+
+using namespace engine;
+
+bool SpineAnimation::init(const std::string& skeletonJson, const std::string& atlas) {
+    const std::string atlasPath =
+        atlas.empty() ? skeletonJson.substr(0, skeletonJson.rfind('.')) + ".atlas" : atlas;
+    _skeleton = add<ZQelvarSpine>(SkeletonData::fromFiles(skeletonJson, atlasPath));
+    setCascadesOpacity(true);
+    return true;
+}
+
+void SpineAnimation::setColor(Color color) {
+    _skeleton->setColor(color);
+    Node::setColor(color);
+}
+
+void SpineAnimation::setSkin(const std::string& name) {
+    _skeleton->setSkin(name);
+}
+
+void SpineAnimation::setAttachment(const std::string& slotName, const std::string& attachmentName) {
+    _skeleton->setAttachment(slotName, attachmentName);
+}
+
+void SpineAnimation::setAnimation(int track, const std::string& name, bool loop) {
+    _skeleton->setAnimation(track, name, loop);
+}
+
+void SpineAnimation::setOnCompleteCallback(CompleteCallback callback) {
+    _skeleton->setCompletionListener([callback = std::move(callback)](const AnimationTrack& track) {
+        if (callback) callback(track.animationName());
+    });
+}
+
+void SpineAnimation::randomAnimation(int track, const std::vector<std::string>& names, int minInterval,
+                                     int maxInterval) {
+    _skeleton->randomAnimation(track, names, minInterval, maxInterval);
+}
+
+void SpineAnimation::forceReleaseTexture() {
+    _skeleton->forceReleaseTexture();
+}
+
+}  // namespace qelvar
