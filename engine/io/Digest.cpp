@@ -5,34 +5,40 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Owned.h"
 #include "engine/io/Files.h"
 
 namespace engine {
-namespace {
 
-std::optional<Md5Digest> digestOf(const ChunkSource& source) {
-    const Owned<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
-    if (!context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)) {
-        logError("Cannot make a digest: this system's OpenSSL offers no MD5");
-        return std::nullopt;
-    }
-    const auto add = [&](ByteView chunk) {
-        return EVP_DigestUpdate(context.get(), chunk.data(), chunk.size()) == 1;
-    };
+Md5Hasher::Md5Hasher() : _context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    if (_context && EVP_DigestInit_ex(_context.get(), EVP_md5(), nullptr)) return;
+    logError("Cannot make a digest: this system's OpenSSL offers no MD5");
+    _context.reset();
+}
+
+void Md5Hasher::add(ByteView chunk) {
+    if (_context && !EVP_DigestUpdate(_context.get(), chunk.data(), chunk.size())) _context.reset();
+}
+
+std::optional<Md5Digest> Md5Hasher::finish() {
+    const auto context = std::move(_context);
     Md5Digest digest;
-    if (!source(add) || !EVP_DigestFinal_ex(context.get(), digest.data(), nullptr)) return std::nullopt;
+    if (!context || !EVP_DigestFinal_ex(context.get(), digest.data(), nullptr)) return std::nullopt;
     return digest;
 }
 
-}  // namespace
-
 Md5Digest md5Of(ByteView content) {
-    return digestOf([content](const ChunkSink& sink) { return sink(content); }).value_or(Md5Digest{});
+    Md5Hasher hasher;
+    hasher.add(content);
+    return hasher.finish().value_or(Md5Digest{});
 }
 
 std::optional<Md5Digest> md5OfFile(const std::string& path) {
-    return digestOf([&](const ChunkSink& sink) { return Files::shared().readChunks(path, sink); });
+    Md5Hasher hasher;
+    const auto add = [&](ByteView chunk) {
+        hasher.add(chunk);
+        return true;
+    };
+    return Files::shared().readChunks(path, add) ? hasher.finish() : std::nullopt;
 }
 
 std::string toBase64(ByteView content) {

@@ -10,6 +10,10 @@ Size visibleSize() {
     return Director::shared().visibleSize();
 }
 
+float getScreenHeight() {
+    return visibleSize().height;
+}
+
 Vec2 getCenter(const Node* node) {
     const Size size = node ? node->contentSize() : Size{};
     return (size == Size{} ? visibleSize() : size).center();
@@ -30,6 +34,16 @@ NineSlice* makeScale9Sprite(Node* parent, const std::string& name, const Rect& c
 void enableCascadeOpacityRecursively(Node* node) {
     node->setCascadesOpacity(true);
     for (Node* child : node->children()) enableCascadeOpacityRecursively(child);
+}
+
+void resetParent(Node* node, Node* newParent) {
+    if (!node->parent()) return newParent->addChild(node);
+
+    const Vec2 onScreen = node->parent()->toWorld(node->position());
+    node->removeFromParent(false);
+    newParent->addChild(node);
+    // A scroll view hands its children on to the container that it moves.
+    node->setPosition(node->parent()->toLocal(onScreen));
 }
 
 }  // namespace qelvar

@@ -11,6 +11,7 @@ namespace qelvar {
 
 /// The design area, in points.
 engine::Size visibleSize();
+float getScreenHeight();
 
 /// The middle of a node's unscaled box, or of the screen when the node is null or has no size.
 engine::Vec2 getCenter(const engine::Node* node);
@@ -33,5 +34,8 @@ T* findChildById(const engine::Node* root, std::string_view id) {
 }
 
 void enableCascadeOpacityRecursively(engine::Node* node);
+
+/// Moves the node under another parent. It keeps its place on the screen, its actions and its timers.
+void resetParent(engine::Node* node, engine::Node* newParent);
 
 }  // namespace qelvar
