@@ -87,7 +87,8 @@ protected:
     /// Whether the widgets inside can be touched only within this one's box.
     virtual bool clipsTouches() const { return false; }
 
-    bool containsPoint(Vec2 worldPoint) const;
+    /// The area that takes touches: the box, unless a small widget overrides this to reach further.
+    virtual bool containsPoint(Vec2 worldPoint) const;
 
 private:
     enum class Look { Normal, Pressed, Disabled };

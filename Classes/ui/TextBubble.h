@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/NineSlice.h"
+#include "engine/text/Label.h"
+
+/// A speech bubble that names the thing at its arrow. It fades at the next touch, which it lets through, and
+/// then stays in its scene unseen.
+class TextBubble : public engine::NineSlice {
+public:
+    /// False when the bubble's sprite frame is not loaded.
+    bool init(const std::string& text, float fontSize = 26);
+
+    /// The text wraps so that the bubble is no wider than this; 0 lifts the limit.
+    void setMaxWidth(float width);
+
+    // Put the bubble into the node's scene, beside the node and clear of the screen's edges. They do nothing
+    // for a node that is in no scene.
+    void showOnTop(engine::Node* node);
+    void showOnLeft(engine::Node* node);
+
+    /// Sizes the bubble around its text.
+    void doLayout();
+
+private:
+    void listenForTouches();
+    bool appearInSceneOf(engine::Node* node);
+    void fadeAway();
+
+    engine::Label* _label = nullptr;
+    engine::Sprite* _arrow = nullptr;
+    float _maxWidth = 0;
+    bool _fading = false;
+};
