@@ -14,9 +14,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-o
 
 option(TROVIX_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TROVIX_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  set(sanitizer_compile_options -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                                -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  set(sanitizer_link_options -fsanitize=address,undefined)
+  add_compile_options(${sanitizer_compile_options})
+  add_link_options(${sanitizer_link_options})
 endif()
 
 # Hashing paths relative to the checkout lets every clone use the same cache.

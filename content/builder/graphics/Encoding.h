@@ -1,0 +1,19 @@
+#pragma once
+
+// Bitmaps as the bytes of image files. Both formats hold colours that are not premultiplied; the engine
+// multiplies again as it loads, and so gets back the bitmap's pixels.
+
+#include <string>
+
+#include "content/builder/graphics/Bitmap.h"
+
+namespace content {
+
+/// The longest side of a texture that every device takes.
+inline constexpr int kMaxTextureSide = 4096;
+
+std::string encodePng(const Bitmap& bitmap);
+/// Lossless.
+std::string encodeWebp(const Bitmap& bitmap);
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#include "content/builder/sheets/SheetJobs.h"
+
+#include "content/builder/core/BuildError.h"
+#include "content/builder/graphics/PageFiles.h"
+#include "content/builder/graphics/SvgFolder.h"
+
+namespace content {
+namespace {
+
+Outputs makeSheet(const Path& folder, const ObjectSet& objects) {
+    const std::vector<Page> pages = packSvgFolder(folder, ".png", objects);
+    if (pages.size() > 1) throw BuildError(folder, "the pictures do not fit on one sheet");
+    return sheetFiles(kAssets + "res/" + folder.filename().string(), pages.front());
+}
+
+}  // namespace
+
+Jobs sheetJobs(const Sources& sources) {
+    Jobs jobs;
+    for (const Path& folder : listFolders(sources.folder / "sheets")) {
+        const std::vector<Path> drawings = listFiles(folder, ".svg");
+        if (drawings.empty()) continue;
+        jobs.push_back({folder, drawings, [=, &sources] { return makeSheet(folder, sources.objects); }});
+    }
+    return jobs;
+}
+
+}  // namespace content
