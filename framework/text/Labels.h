@@ -29,7 +29,7 @@ engine::Label* makeTTF(engine::Node* parent, std::string_view text, const std::s
 /// Null when the font cannot be loaded.
 engine::Label* makeBMFontLabel(engine::Node* parent, std::string_view text, const std::string& fontFile);
 
-// A label in a font file stays in one, and so does one in a system font. A bitmap label is left as it is.
+// A label in a system font stays in one, and a bitmap label is left as it is.
 void setBold(engine::Label* label, bool bold);
 void setLight(engine::Label* label, bool light);
 void setFontSize(engine::Label* label, float size);

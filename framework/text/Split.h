@@ -31,4 +31,7 @@ void parseFloats(std::string_view text, std::vector<float>& out);
 /// What is put in is not searched again. An empty `from` changes nothing.
 void replaceAll(std::string& text, std::string_view from, std::string_view to);
 
+/// Changes only the letters of ASCII.
+std::string lowerCased(std::string text);
+
 }  // namespace qelvar

@@ -1,0 +1,17 @@
+// The hooks for fonts are in AppFonts.cpp, and the one for layouts is beside `CustomNodeMaker`.
+#include "framework/AppHooks.h"
+
+#include "Classes/ui/Sounds.h"
+#include "bridge/Ads.h"
+
+float getBannerAdHeight() {
+    return zumbra::getBannerHeight();
+}
+
+bool isBannerOnTop() {
+    return false;
+}
+
+void qelvar::app::playClickSound() {
+    Sounds::playEffect(Sounds::EffectType::CLICK);
+}

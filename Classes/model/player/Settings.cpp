@@ -1,0 +1,50 @@
+#include "Classes/model/player/Settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "engine/io/Preferences.h"
+
+using engine::Preferences;
+
+bool Settings::getBool(const std::string& key, bool fallback) {
+    return Preferences::shared().boolFor(key, fallback);
+}
+
+int Settings::getInt(const std::string& key, int fallback) {
+    return Preferences::shared().intFor(key, fallback);
+}
+
+std::string Settings::getString(const std::string& key) {
+    return Preferences::shared().stringFor(key);
+}
+
+void Settings::set(const std::string& key, bool value) {
+    Preferences::shared().setBool(key, value);
+}
+
+void Settings::set(const std::string& key, int value) {
+    Preferences::shared().setInt(key, value);
+}
+
+void Settings::set(const std::string& key, const std::string& value) {
+    Preferences::shared().setString(key, value);
+}
+
+void Settings::incr(const std::string& key, int amount) {
+    const int64_t sum = int64_t{getInt(key, 0)} + amount;
+    set(key, static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
+}
+
+void Settings::clearData() {
+    Preferences::shared().clear();
+}
+
+void Settings::setLang(qelvar::Language language) {
+    set(qelvar::kLanguageSettingKey, static_cast<int>(language));
+}
+
+qelvar::Language Settings::getLang() {
+    return qelvar::Language::English;
+}

@@ -1,0 +1,40 @@
+#include "framework/nodes/SafeArea.h"
+
+#include <algorithm>
+
+#include "bridge/Display.h"
+#include "engine/core/Singleton.h"
+#include "framework/nodes/Nodes.h"
+
+namespace qelvar {
+
+using namespace engine;
+
+namespace {
+
+struct SafeArea {
+    /// Of no size until it is worked out.
+    Rect rect;
+};
+
+Rect measureSafeArea() {
+    std::array<float, 4> insets = zumbra::getDisplayCutout();
+    for (float& inset : insets) inset = std::max(inset, 0.0f);
+    const auto [bottom, left, right, top] = insets;
+    const Size screen = visibleSize();
+    return {left, bottom, screen.width - left - right, screen.height - bottom - top};
+}
+
+}  // namespace
+
+Rect getSafeAreaRect() {
+    Rect& rect = singleton<SafeArea>().rect;
+    if (rect.size().isZero()) rect = measureSafeArea();
+    return rect;
+}
+
+void resetSafeAreaRect() {
+    singleton<SafeArea>().rect = {};
+}
+
+}  // namespace qelvar
