@@ -23,7 +23,6 @@ protected:
     void prepareToDraw() override { doLayout(); }
 
 private:
-    engine::Size inheritedSize() const;
     void mirror(Node& child) const;
 
     std::vector<Node*> _unmirrored;
