@@ -5,7 +5,15 @@
 #include "engine/render/TextureCache.h"
 
 namespace engine {
-namespace {
+
+unsigned toGl(PageWrap wrap) {
+    switch (wrap) {
+        case PageWrap::MirroredRepeat: return GL_MIRRORED_REPEAT;
+        case PageWrap::ClampToEdge: break;
+        case PageWrap::Repeat: return GL_REPEAT;
+    }
+    return GL_CLAMP_TO_EDGE;
+}
 
 unsigned toGl(PageFilter filter) {
     switch (filter) {
@@ -20,24 +28,18 @@ unsigned toGl(PageFilter filter) {
     return GL_LINEAR;
 }
 
-unsigned toGl(PageWrap wrap) {
-    switch (wrap) {
-        case PageWrap::MirroredRepeat: return GL_MIRRORED_REPEAT;
-        case PageWrap::ClampToEdge: break;
-        case PageWrap::Repeat: return GL_REPEAT;
-    }
-    return GL_CLAMP_TO_EDGE;
+void AtlasPage::setTexture(Texture& image, const TextureParameters& parameters) {
+    image.setParameters(parameters);
+    texture = &image;
+    width = image.width();
+    height = image.height();
 }
-
-}  // namespace
 
 void AtlasPageLoader::load(AtlasPage& page, const std::string& path) const {
     Texture* texture = TextureCache::shared().load(path);
     if (!texture) return;
-    texture->setParameters({toGl(page.minFilter), toGl(page.magFilter), toGl(page.uWrap), toGl(page.vWrap)});
-    page.texture = texture;
-    page.width = texture->width();
-    page.height = texture->height();
+    page.setTexture(*texture,
+                    {toGl(page.minFilter), toGl(page.magFilter), toGl(page.uWrap), toGl(page.vWrap)});
 }
 
 }  // namespace engine

@@ -18,6 +18,10 @@ enum class PageFilter {
 };
 enum class PageWrap { MirroredRepeat = 0, ClampToEdge = 1, Repeat = 2 };
 
+// OpenGL's values for them.
+unsigned toGl(PageFilter filter);
+unsigned toGl(PageWrap wrap);
+
 /// One image of an atlas.
 struct AtlasPage {
     /// As the atlas writes it, relative to the atlas's folder.
@@ -31,6 +35,8 @@ struct AtlasPage {
     RefPtr<Texture> texture;
     int width = 0;
     int height = 0;
+
+    void setTexture(Texture& image, const TextureParameters& parameters);
 };
 
 /// Gives pages their textures. This one takes them from the `TextureCache`.

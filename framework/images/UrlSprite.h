@@ -53,8 +53,8 @@ protected:
     virtual void showFaided();
 
 private:
-    bool isRemote() const;
     void onLoadEnded(const std::string& url, bool ok, const std::string& path);
+    void forgetUrl();
     void dropPicture();
     void fitPicture();
     /// Makes the child if need be, and has it show the image in the middle of the box.

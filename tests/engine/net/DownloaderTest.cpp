@@ -2,8 +2,8 @@
 
 #include "engine/io/Files.h"
 #include "engine/net/Downloader.h"
-#include "tests/engine/net/Peers.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Peers.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

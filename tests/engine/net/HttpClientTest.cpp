@@ -4,8 +4,8 @@
 #include "engine/io/IoWorker.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
-#include "tests/engine/net/Peers.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Peers.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

@@ -1,8 +1,10 @@
-#include "tests/engine/net/Peers.h"
+#include "tests/support/Peers.h"
 
 #include <httplib.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -63,6 +65,8 @@ struct LoopbackServer::State {
     std::thread thread;
     std::atomic<int> requestCount = 0;
     std::atomic<bool> released = false;
+    std::mutex filesMutex;
+    std::map<std::string, std::string> files;
 };
 
 LoopbackServer::LoopbackServer(Security security) : _state(std::make_unique<State>()) {
@@ -71,6 +75,15 @@ LoopbackServer::LoopbackServer(Security security) : _state(std::make_unique<Stat
     state.server = secure ? makeSelfSignedServer() : std::make_unique<httplib::Server>();
 
     state.route("/text/(.*)", [](auto& request, auto& response) { response.body = request.matches[1]; });
+    state.route("/file/(.*)", [&state](auto& request, auto& response) {
+        const std::lock_guard lock(state.filesMutex);
+        const auto file = state.files.find(request.matches[1]);
+        if (file == state.files.end()) {
+            response.status = 404;
+        } else {
+            response.body = file->second;
+        }
+    });
     state.route("/large", [](auto&, auto& response) { response.set_content(largeText(), "text/plain"); });
     state.route("/endless", answerWithoutEnd);
     state.route("/cut", answerHalf);
@@ -112,6 +125,11 @@ std::string LoopbackServer::largeText() {
 
 std::string LoopbackServer::url(const std::string& path) const {
     return _state->origin + path;
+}
+
+void LoopbackServer::putFile(const std::string& name, std::string_view content) {
+    const std::lock_guard lock(_state->filesMutex);
+    _state->files[name] = content;
 }
 
 void LoopbackServer::release() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tests {
@@ -9,6 +10,7 @@ namespace tests {
 /// A real HTTP server on a free loopback port. It answers GET, POST and DELETE alike:
 ///
 ///     /text/WORD        WORD
+///     /file/NAME        what `putFile` was given, or status 404
 ///     /large            `largeText()`, as gzip to those who ask for that
 ///     /endless          gzip that unpacks to no end
 ///     /cut              half of what it announces
@@ -27,6 +29,7 @@ public:
     static std::string largeText();
 
     std::string url(const std::string& path = "") const;
+    void putFile(const std::string& name, std::string_view content);
     void release();
     int requestCount() const;
 

@@ -1,0 +1,21 @@
+#pragma once
+
+// Recolouring skeletons, and the fireworks of the game's happy moments.
+
+#include <string>
+
+#include "framework/skeleton/SpineAnimation.h"
+
+engine::SkeletonColor Color4BToSpineColor(engine::Color color);
+
+/// Colours every attachment that the slot has in the default skin, for this node alone. A slot that the
+/// skeleton lacks logs an error.
+void setAttachmentsColor(qelvar::SpineAnimation* animation, const std::string& slotName,
+                         engine::SkeletonColor color);
+
+// These play once and remove themselves. Without a parent they do nothing.
+
+/// Confetti that falls from the parent's top edge.
+void makeTopFireworks(engine::Node* parent, int zOrder);
+/// Streamers and stars that are shot in from the parent's left and right edges.
+void makeEndFireworks(engine::Node* parent, int zOrder);
