@@ -38,9 +38,9 @@ std::string localeOf(const std::string& language) {
     return language;
 }
 
-/// A few names are lists of several.
-std::string firstOfList(const std::string& names) {
-    return names.substr(0, names.find(", "));
+/// Many Hindi names are lists of synonyms. In the other languages a comma is part of the name.
+std::string oneName(const std::string& name, std::string_view language) {
+    return language == "hi" ? name.substr(0, name.find(',')) : name;
 }
 
 std::map<std::string, Translations> readNamesByCharacters(const Path& folder) {
@@ -48,7 +48,7 @@ std::map<std::string, Translations> readNamesByCharacters(const Path& folder) {
     for (const char* language : kLanguages) {
         const Json file = readJson(folder / localeOf(language) / "annotations.json");
         for (const auto& [characters, words] : file.at("annotations").at("annotations").items()) {
-            if (words.contains("tts")) names[characters][language] = firstOfList(words["tts"].at(0));
+            if (words.contains("tts")) names[characters][language] = oneName(words["tts"].at(0), language);
         }
     }
     return names;

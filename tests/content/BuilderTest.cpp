@@ -1,0 +1,221 @@
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+#include "content/builder/Build.h"
+#include "content/builder/core/Json.h"
+#include "content/builder/core/Text.h"
+#include "content/builder/graphics/Packer.h"
+#include "content/builder/graphics/Svg.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Pictures.h"
+
+namespace tests {
+namespace {
+
+using namespace content;
+using namespace engine;
+using namespace testing;
+
+const Path kPackages = CONTENT_PACKAGES;
+
+std::string svg(int width, int height, const std::string& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) + "' height='" +
+           std::to_string(height) + "'>" + body + "</svg>";
+}
+
+/// A topic with one key, which has the English text in all languages but for `changes`. Null removes one.
+std::string topic(const std::string& key, const std::string& english, const Json& changes = Json::object()) {
+    Json texts;
+    for (const char* language : kLanguages) texts[language] = english;
+    texts.merge_patch(changes);
+    return Json{{key, texts}}.dump();
+}
+
+/// Builds a small content tree into the engine's assets.
+class BuilderTest : public EngineTest {
+protected:
+    BuilderTest() {
+        create_directory(tree);
+        create_directory_symlink(kPackages, tree / "node_modules");
+    }
+
+    void put(const std::string& source, const std::string& text) { writeFile(tree / source, text); }
+    BuildReport build() { return buildContent(tree, output); }
+
+    const Path output = std::filesystem::canonical(folder.path());
+    const Path tree = output / "content";
+};
+
+TEST_F(BuilderTest, TheEngineShowsADrawingAsItWasDrawnFromASheetAnImageOrASkeleton) {
+    const std::string drawing = svg(40, 60,
+                                    "<rect x='4' y='10' width='20' height='10' fill='red'/>"
+                                    "<rect x='4' y='20' width='20' height='10' fill='white' opacity='0.5'/>");
+    put("sheets/main/a&b/flag.svg", drawing);
+    put("images/res/flag.svg", drawing);
+    put("skeletons/spine/flag/cloth.svg", drawing);
+    put("skeletons/spine/flag/skeleton.json", R"({"slots": [{"name": "cloth"}]})");
+    ASSERT_THAT(build().errors, IsEmpty());
+    ASSERT_TRUE(SpriteFrameCache::shared().addSheetFile("res/main.plist"));
+
+    scene->add<ColorLayer>(kBlue);
+    for (Node* node : std::initializer_list<Node*>{
+             Sprite::fromImage("a&b/flag.png"), Sprite::fromImage("res/flag.png"),
+             makeAuto<SkeletonNode>(SkeletonData::fromFiles("spine/flag.json", "spine/flag.atlas"))}) {
+        ASSERT_TRUE(node);
+        node->setPosition({120, 130});
+        scene->addChild(node);
+        EXPECT_THAT(colorAt({104, 149}), isColor(kRed));
+        EXPECT_THAT(colorAt({123, 130}), isColor({128, 128, 255}, 1));
+        EXPECT_THAT(colorAt({103, 150}), isColor(kBlue));
+        EXPECT_THAT(colorAt({124, 129}), isColor(kBlue));
+        node->removeFromParent();
+    }
+}
+
+TEST_F(BuilderTest, OnlyWhatHasChangedIsMadeAgainAndWhatHasNoSourceGoes) {
+    put("sheets/main/a.svg", svg(8, 8, "<circle r='5'/>"));
+    put("files/layout/a.xml", "one");
+    ASSERT_THAT(build().errors, IsEmpty());
+    const std::string sheet = readFile(output / "assets/res/main.webp");
+    EXPECT_THAT(build().made, IsEmpty());
+
+    put("files/layout/a.xml", "two");
+    EXPECT_THAT(build().made, ElementsAre(tree / "files/layout/a.xml"));
+    EXPECT_EQ(readFile(output / "assets/layout/a.xml"), "two");
+
+    rename(tree / "sheets/main/a.svg", tree / "sheets/main/b.svg");
+    EXPECT_THAT(build().made, ElementsAre(tree / "sheets/main"));
+
+    remove(output / "assets/res/main.webp");
+    remove(tree / "files/layout/a.xml");
+    EXPECT_THAT(build().made, ElementsAre(tree / "sheets/main"));
+    EXPECT_EQ(readFile(output / "assets/res/main.webp"), sheet);
+    EXPECT_FALSE(exists(output / "assets/layout"));
+}
+
+TEST_F(BuilderTest, AJobIsDoneAgainWhenAToolHasChangedOrItHasFailed) {
+    put("tool", "1");
+    put("source", "text");
+    Jobs jobs{copyJob(tree / "source", "copy")};
+    const auto run = [&] { return runJobs(jobs, {tree / "tool"}, output); };
+    run();
+    put("tool", "2");
+    EXPECT_THAT(run().made, SizeIs(1));
+
+    put("tool", "3");
+    jobs[0].make = []() -> Outputs { throw std::runtime_error("two\nlines"); };
+    for (int i = 0; i < 2; ++i) EXPECT_THAT(run().errors, ElementsAre((tree / "source: two lines").string()));
+    EXPECT_TRUE(exists(output / "assets/copy"));
+    jobs.clear();
+    run();
+    EXPECT_FALSE(exists(output / "assets/copy"));
+}
+
+TEST_F(BuilderTest, TopicsAreMergedAndATranslationMayReorderItsArguments) {
+    put("strings/a.json",
+        topic("FOUND", "<a href='%s'>%d</a>, 5%% of 10%", {{"de", "%2$d <a href='%1$s'></a>"}}));
+    put("strings/b.json", topic("OK", "OK"));
+    put("strings/zumbra/c.json", topic("May", "May", {{"de", "Mai"}}));
+    ASSERT_THAT(build().errors, IsEmpty());
+    EXPECT_EQ(readJson(output / "assets/i18n/de.json"),
+              Json({{"FOUND", "%2$d <a href='%1$s'></a>"}, {"OK", "OK"}}));
+    EXPECT_EQ(readJson(output / "assets/zumbra/i18n/de.json"), Json({{"May", "Mai"}}));
+}
+
+TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
+    const struct {
+        std::string source;
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {"strings/b.json", topic("K", "a", {{"th", nullptr}}), "\"K\" has no text in th"},
+        {"strings/b.json", topic("K", "a", {{"ar", "b"}}), "unknown language ar"},
+        {"strings/b.json", topic("K", "%s %d", {{"fr", "%d %s"}}), "other placeholders in fr"},
+        {"strings/b.json", topic("K", "<a href='x'>a</a>", {{"ja", "<a href='x'>a"}}),
+         "other placeholders in ja"},
+        {"strings/b.json", R"({"K": {}, "K": {}})", "\"K\" is defined twice"},
+        {"strings/zumbra/b.json", topic("OK", "OK"), "\"OK\" is also defined in"},
+        {"sheets/main/b.svg", svg(8, 8, "<use href='noto:snark'/>"), "no \"snark\""},
+        {"sheets/main/b.svg", svg(8, 8, "<circle r='4' fill='url(#gone)'/>"),
+         "\"#gone\" is not in this drawing"},
+        {"images/b.svg", svg(8, 8, "<g>"), "XML"},
+        {"images/b.svg", svg(4097, 8, ""), "longer than 4096"},
+        {"images/b.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'/>", "needs a width"},
+        {"files/a.png", "", "assets/a.png is also made from"},
+    };
+    put("strings/a.json", topic("OK", "OK"));
+    put("images/a.svg", svg(8, 8, ""));
+    for (const auto& [source, text, fault] : cases) {
+        put(source, text);
+        EXPECT_THAT(build().errors,
+                    ElementsAre(AllOf(HasSubstr((tree / source).string()), HasSubstr(fault))));
+        remove(tree / source);
+    }
+}
+
+TEST(Packer, EveryPictureLiesWholeOnAPageInsideItsOwnPadding) {
+    constexpr int kSide = 128;
+    std::mt19937 random(1);
+    std::vector<NamedBitmap> pictures;
+    for (Bitmap::Pixel number = 0; number < 60; ++number) {
+        // Three clear columns on the left, and on the other sides no border.
+        Bitmap bitmap(4 + random() % 50, 1 + random() % 50);
+        for (int y = 0; y < bitmap.height(); ++y) {
+            for (int x = 3; x < bitmap.width(); ++x) bitmap.at(x, y) = 0xFF000000 | number << 16 | x << 8 | y;
+        }
+        pictures.push_back({std::to_string(number), bitmap});
+    }
+
+    const std::vector<Page> pages = packPages(pictures, kSide);
+    EXPECT_THAT(pages.size(), AllOf(Gt(1u), Le(4u)));
+    size_t frames = 0;
+    for (const Page& page : pages) {
+        EXPECT_LE(std::max(page.bitmap.width(), page.bitmap.height()), kSide);
+        frames += page.frames.size();
+        for (const Frame& frame : page.frames) {
+            const Bitmap& picture = pictures[std::stoi(frame.name)].bitmap;
+            const Box& box = frame.onPage;
+            ASSERT_EQ(box.width, picture.width() - 3);
+            for (int y = -1; y <= box.height; ++y) {
+                for (int x = -1; x <= box.width; ++x) {
+                    ASSERT_EQ(
+                        page.bitmap.at(box.x + x, box.y + y),
+                        picture.at(std::min(x + 3, picture.width() - 1), std::clamp(y, 0, box.height - 1)));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(frames, pictures.size());
+    EXPECT_THROW(packPages(pictures, 20), std::runtime_error);
+}
+
+TEST(ObjectSet, ObjectsThatUseTheSameIdsLookTheSameTogetherAsAlone) {
+    const ObjectSet objects(kPackages);
+    const auto use = [](const std::string& object, int x) {
+        return "<use href='noto:" + object + "' x='" + std::to_string(x) + "' width='32' height='32'/>";
+    };
+    const auto render = [&](const std::string& body) { return Svg(svg(64, 32, body), objects).render(2); };
+    const Bitmap together = render("<g stroke='red'>" + use("0", 0) + use("1", 32) + "</g>");
+    const Bitmap left = render(use("0", 0));
+    const Bitmap right = render(use("1", 32));
+    EXPECT_GT(right.visibleBox().x + right.visibleBox().width, 100);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 128; ++x) ASSERT_EQ(together.at(x, y), (x < 64 ? left : right).at(x, y));
+    }
+}
+
+TEST(ObjectSet, ObjectsHaveANameInEveryLanguage) {
+    const ObjectSet objects(kPackages);
+    EXPECT_THAT(objects.names("red-apple"), IsSupersetOf({Pair("nb", "rødt eple"), Pair("zh_TW", "紅蘋果")}));
+    EXPECT_EQ(objects.names("black-cat").at("de"), "schwarze Katze");
+    EXPECT_EQ(objects.names("brain").at("hi"), "मस्तिष्क");
+    EXPECT_THROW(objects.names("snark"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tests
