@@ -5,15 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/ClippingNode.h"
+#include "engine/render/DrawNode.h"
 #include "engine/widgets/Widget.h"
 #include "framework/widgets/ButtonBackground.h"
 #include "framework/widgets/ButtonIcon.h"
 #include "framework/widgets/ButtonLabel.h"
-
-namespace engine {
-class ClippingNode;
-class DrawNode;
-}  // namespace engine
 
 namespace qelvar {
 
@@ -41,9 +38,6 @@ public:
     };
 
     static constexpr engine::Rect DEFAULT_BG_INSET{20, 40, 8, 8};
-
-    FlatButton();
-    ~FlatButton() override;
 
     bool init(const std::string& iconName = {});
 
@@ -184,12 +178,11 @@ private:
     void showDisabledLook() final;
     void applyLook(bool pressed);
     void redrawUnderline();
+    ButtonLabel& labelToChange();
 
     void layoutIfDirty();
     void fitLabelAndSize(float widthBesideLabel);
     engine::Rect innerArea() const;
-
-    engine::Sprite* makeFlashStencil() const;
 
     ButtonBackground _background{*this};
     ButtonIcon _icon{*this};
@@ -200,6 +193,7 @@ private:
     kTextAlign _textAlign = kTextAlign::Vertical;
     Padding _padding;
     engine::Vec2 _clickInnerOffset{};
+    engine::Vec2 _scaleBeforeBeat{1, 1};
     std::optional<float> _autoScaleWidth;
     float _textMargin = 0;
     float _underlineOffset = 0;
