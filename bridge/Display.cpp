@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Singleton.h"
 #include "engine/java/Java.h"
 #include "engine/scene/Director.h"
 
 namespace zumbra {
+
+namespace {
+
+struct Cutout {
+    std::array<int32_t, 4> pixels = engine::querySafeInsets();
+};
+
+}  // namespace
 
 float toDesignPoints(int pixels) {
     const engine::View* view = engine::Director::shared().view();
@@ -13,7 +22,7 @@ float toDesignPoints(int pixels) {
 }
 
 std::array<float, 4> getDisplayCutout() {
-    static const std::array<int32_t, 4> pixels = engine::querySafeInsets();
+    const auto& pixels = engine::singleton<Cutout>().pixels;
     std::array<float, 4> points;
     std::ranges::transform(pixels, points.begin(), toDesignPoints);
     return points;

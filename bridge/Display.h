@@ -8,7 +8,7 @@ namespace zumbra {
 float toDesignPoints(int pixels);
 
 /// The design points that a display cutout takes at the bottom, left, right and top. The Java part is asked
-/// once in the life of the process. Engine thread only.
+/// once in the life of the engine. Engine thread only.
 std::array<float, 4> getDisplayCutout();
 
 /// Does nothing on this platform.

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "Classes/ui/Sounds.h"
 #include "engine/core/Log.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "framework/text/Strings.h"
 
 using namespace engine;
 
@@ -14,6 +16,15 @@ namespace {
 constexpr Size kReferenceSize{750, 1334};
 
 std::unique_ptr<AppDelegate> gApplication;
+
+/// In the order of the player's list.
+std::vector<qelvar::Language> offeredLanguages() {
+    using enum qelvar::Language;
+    return {English, French,   German,  Spanish,    Portuguese, Russian,   Italian,  Dutch,
+            Polish,  Finnish,  Swedish, Danish,     Greek,      Norwegian, Chinese,  TraditionalChinese,
+            Korean,  Japanese, Thai,    Indonesian, Vietnamese, Hindi,     Filipino, Malay,
+            Turkish};
+}
 
 /// The reference size, grown on one axis to the frame's shape.
 Size designSizeFor(Size frame) {
@@ -45,17 +56,24 @@ GlContextAttributes AppDelegate::glContextAttributes() const {
 }
 
 bool AppDelegate::onLaunched() {
+    qelvar::setSupportedLangs(offeredLanguages());
+    qelvar::loadStrings();
+
     Director& director = Director::shared();
     View& view = director.view() ? *director.view() : director.createView("Trovix");
     view.setDesignSize(designSizeFor(view.frameSize()));
+
+    Sounds::preloadEffects();
     director.replaceScene(makeTitleScene());
     return true;
 }
 
 void AppDelegate::onEnterBackground() {
     Director::shared().stopAnimation();
+    Sounds::onEnterBackground();
 }
 
 void AppDelegate::onEnterForeground() {
     Director::shared().startAnimation();
+    Sounds::onEnterForeground();
 }
