@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kRepeatForever = -1;
 constexpr float kDefaultEaseRate = 0.3f;
-/// Above this height, in points, a screen counts as tall.
-constexpr float kTallScreenHeight = 1500;
 
 std::optional<Ease> easeNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, Ease> kEases[] = {
@@ -50,7 +48,7 @@ Action* makeScale(const Json& element, float seconds) {
 }
 
 Vec2 moveOffset(const Json& element) {
-    const bool forTallScreen = visibleSize().height > kTallScreenHeight && hasAttribute(element, "offsetX");
+    const bool forTallScreen = isTallScreen() && hasAttribute(element, "offsetX");
     return getVec2(element, forTallScreen ? "offsetX" : "offset");
 }
 

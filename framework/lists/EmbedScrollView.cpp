@@ -1,21 +1,18 @@
 #include "framework/lists/EmbedScrollView.h"
 
-#include "framework/xml/Attributes.h"
+#include "framework/layout/LayoutAttributes.h"
 
 namespace qelvar {
 
 bool EmbedScrollView::init(const Json& attributes) {
     setBounceEnabled(true);
     setScrollBarEnabled(false);
-    setContentSize(getSize(attributes, "size"));
+    setContentSize(getNodeSize(attributes));
     setInnerContainerSize(getSize(attributes, "innerSize"));
     if (hasAttribute(attributes, "innerPosition"))
         setInnerContainerPosition(getVec2(attributes, "innerPosition"));
 
-    const std::string direction = getString(attributes, "dir");
-    if (direction == "horizontal") setDirection(Direction::Horizontal);
-    if (direction == "vertical") setDirection(Direction::Vertical);
-    if (direction == "both") setDirection(Direction::Both);
+    setDirection(getDirection(attributes).value_or(direction()));
     return true;
 }
 

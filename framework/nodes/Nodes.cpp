@@ -14,6 +14,11 @@ float getScreenHeight() {
     return visibleSize().height;
 }
 
+bool isTallScreen() {
+    constexpr float kTallScreenHeight = 1500;
+    return visibleSize().height > kTallScreenHeight;
+}
+
 Vec2 getCenter(const Node* node) {
     const Size size = node ? node->contentSize() : Size{};
     return (size == Size{} ? visibleSize() : size).center();

@@ -11,6 +11,8 @@ namespace qelvar {
 
 /// The design area, in points.
 engine::Size visibleSize();
+/// Whether the screen is one for which layouts and actions have their "offsetX".
+bool isTallScreen();
 float getScreenHeight();
 
 /// The middle of a node's unscaled box, or of the screen when the node is null or has no size.
