@@ -40,6 +40,7 @@ void FlatButton::setCallBack(const std::function<void()>& callback) {
 
 void FlatButton::setIcon(const std::string& name, const std::string& clickName) {
     _icon.setImages(name, clickName);
+    _icon.showLook(_looksPressed && !fadeOnClick());
     requestLayout();
 }
 
