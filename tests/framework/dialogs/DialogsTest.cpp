@@ -271,5 +271,46 @@ TEST_F(DialogsTest, APictureViewClosesOnATapOrTheBackKey) {
     EXPECT_TRUE(isSceneBare());
 }
 
+class LoadingLayerTest : public DialogsTest {
+protected:
+    using LoadingLayer = qelvar::exp::LoadingLayer;
+
+    LoadingLayerTest() {
+        writeAsset("zumbra/layout/loading_layer.xml", R"(<Container><Label id="label_desc"/></Container>)");
+    }
+};
+
+TEST_F(LoadingLayerTest, ItBlocksAtOnceAndShowsItsTextAfterTheDelay) {
+    LoadingLayer* overlay = LoadingLayer::show("Wait", 1);
+    EXPECT_EQ(LoadingLayer::show(0), overlay);
+    const auto* label = findChildById<Label>(overlay, "label_desc");
+    EXPECT_EQ(label->text(), "Wait");
+
+    tap(kMiddle);
+    pressBack();
+    EXPECT_EQ(ground->touches + ground->keyEvents, 0);
+    wait(0.5f);
+    EXPECT_EQ(overlay->opacity(), 102);
+    EXPECT_EQ(label->displayedOpacity(), 0);
+    wait(0.8f);
+    EXPECT_EQ(label->displayedOpacity(), 255);
+
+    LoadingLayer::dismiss();
+    wait(0.25f);
+    EXPECT_TRUE(isSceneBare());
+    LoadingLayer::dismiss();
+}
+
+TEST_F(LoadingLayerTest, AWaitThatBeginsWhileTheLastFadesOutIsCovered) {
+    LoadingLayer::show(0);
+    LoadingLayer::dismiss();
+    LoadingLayer::show(0);
+    wait(1);
+    EXPECT_THAT(scene->children(), testing::SizeIs(2));
+    LoadingLayer::dismiss();
+    wait(0.25f);
+    EXPECT_TRUE(isSceneBare());
+}
+
 }  // namespace
 }  // namespace tests
