@@ -38,10 +38,6 @@ float leadingFloat(std::string_view text) {
     return leadingNumber<float>(text);
 }
 
-double leadingDouble(std::string_view text) {
-    return leadingNumber<double>(text);
-}
-
 void parseInts(std::string_view text, char separator, std::vector<int>& out) {
     for (const std::string& field : split(text, separator)) out.push_back(leadingInt(field));
 }

@@ -20,7 +20,6 @@ void split(std::string_view text, char delimiter, OutputIterator out) {
 // The decimal number that the text starts with, after any white space; 0 when there is none, or it does not
 // fit.
 int leadingInt(std::string_view text);
-double leadingDouble(std::string_view text);
 float leadingFloat(std::string_view text);
 
 // These append the leading number of every field.
