@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "Classes/app/SplashScene.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/core/Log.h"
-#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
-#include "engine/text/Label.h"
+#include "framework/nodes/Factories.h"
 #include "framework/text/Strings.h"
 
 using namespace engine;
@@ -35,15 +35,6 @@ Size designSizeFor(Size frame) {
     return {kReferenceSize.height * ratio, kReferenceSize.height};
 }
 
-Scene* makeTitleScene() {
-    auto* scene = makeAuto<Scene>();
-    scene->add<ColorLayer>(Color{248, 249, 250});
-    auto* title = scene->add<Label>("Trovix", "sans-serif-bold", 120.0f);
-    title->setTextColor({51, 51, 51});
-    title->setPosition(scene->contentSize().center());
-    return scene;
-}
-
 }  // namespace
 
 void trovix_app_init(JNIEnv*) {
@@ -64,7 +55,7 @@ bool AppDelegate::onLaunched() {
     view.setDesignSize(designSizeFor(view.frameSize()));
 
     Sounds::preloadEffects();
-    director.replaceScene(makeTitleScene());
+    director.replaceScene(qelvar::create<SplashScene>());
     return true;
 }
 

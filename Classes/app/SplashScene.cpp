@@ -1,0 +1,82 @@
+#include "Classes/app/SplashScene.h"
+
+#include "Classes/app/PrivacyDialog.h"
+#include "Classes/model/player/Settings.h"
+#include "bridge/Links.h"
+#include "bridge/Notifications.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "framework/AppHooks.h"
+#include "framework/layout/Align.h"
+#include "framework/nodes/Factories.h"
+#include "framework/nodes/Nodes.h"
+#include "framework/text/Strings.h"
+#include "framework/widgets/FlatButton.h"
+
+using namespace engine;
+using namespace qelvar;
+
+namespace {
+
+constexpr char kLogo[] = "res/logo.png";
+constexpr Color kPaper{248, 249, 250};
+constexpr Color kLinkColor{174, 174, 174};
+constexpr float kLinkSideMargin = 60;
+constexpr float kLinkBottomMargin = 100;
+constexpr uint8_t kDialogBgOpacity = 179;
+constexpr float kNotificationDelay = 0.5f;
+
+/// At the bottom left of the parent.
+FlatButton* makeLink(Node* parent, const std::string& textKey, const char* url) {
+    auto* link = make<FlatButton>(parent);
+    link->enableBold();
+    link->setText(L_STR(textKey), 26);
+    link->enableAutoScale(300);
+    link->setTextColor(kLinkColor);
+    link->enableUnderline();
+    link->setCallBack([url] { zumbra::openLink(url); });
+    link->setPosition(Vec2{kLinkSideMargin, kLinkBottomMargin} + link->contentSize().center());
+    return link;
+}
+
+}  // namespace
+
+void SplashScene::loadResources() {
+    SpriteFrameCache::shared().addSheetFile("res/main.plist");
+}
+
+void SplashScene::unloadResources() {
+    TextureCache::shared().remove(kLogo);
+}
+
+bool SplashScene::init() {
+    initContent();
+    loadResources();
+    setDefaultDialogBgOpacity(kDialogBgOpacity);
+    setDefaultDialogAnimation(DialogBase::AnimationStyle::QuickFade);
+    // On this platform the links stand in for the privacy dialog.
+    Settings::set(Settings::kAcceptPrivacy, true);
+    scheduleOnce("notification", kNotificationDelay, zumbra::requestAndroidNotificationPermission);
+    return true;
+}
+
+void SplashScene::initContent() {
+    auto* content = add<ColorLayer>(kPaper);
+    content->setName("content");
+    content->setCascadesOpacity(true);
+
+    Align(makeSprite(content, kLogo)).centerX().centerY(125);
+    makeLink(content, "Privacy Policy", kPrivacyUrl);
+    Align(makeLink(content, "Terms of Service", kTermsUrl)).rightMargin(kLinkSideMargin);
+}
+
+void SplashScene::onEnterFinished() {
+    Scene::onEnterFinished();
+    if (!Settings::getBool(Settings::kAcceptPrivacy, false)) show<PrivacyDialog>();
+}
+
+void SplashScene::onExit() {
+    unloadResources();
+    Scene::onExit();
+}

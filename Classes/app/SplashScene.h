@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+/// The first screen: the logo, and links to the privacy policy and the terms. Making it readies what every
+/// later screen counts on: the shared sprite sheet and the look of dialogs.
+class SplashScene : public engine::Scene {
+public:
+    /// Loads the shared sprite sheet, which then stays for good.
+    static void loadResources();
+    /// Drops the logo, which no other screen shows.
+    static void unloadResources();
+
+    bool init();
+
+    void onEnterFinished() override;
+    void onExit() override;
+
+private:
+    void initContent();
+};

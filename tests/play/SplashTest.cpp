@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Classes/app/PrivacyDialog.h"
+#include "Classes/model/player/Settings.h"
+#include "framework/AppHooks.h"
+#include "framework/nodes/Factories.h"
+#include "tests/driver/Driver.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct SplashTest : testing::Test {
+    json run(const std::string& command) {
+        json answer = driver.run(command);
+        EXPECT_EQ(answer["ok"], true) << command << ": " << answer;
+        return answer;
+    }
+
+    /// The arguments of each call of this Java method since the last question about any.
+    std::vector<json> takeCallsOf(const std::string& method) {
+        const json answer = run("calls");
+        std::vector<json> arguments;
+        for (const json& call : answer["calls"]) {
+            if (call.value("java", "") == method) arguments.push_back(call["args"]);
+        }
+        return arguments;
+    }
+
+    tests::Driver driver{{.language = "de"}};
+};
+
+TEST_F(SplashTest, TheLogoShowsAndEachLinkOpensItsAddress) {
+    run("wait 0.1");
+    EXPECT_EQ(run("find engine::Sprite")["nodes"][0]["image"], "res/logo.png");
+    run("tap Datenschutzerklärung");
+    run("tap Nutzungsbedingungen");
+    EXPECT_THAT(takeCallsOf("openLink"), ElementsAre(json::array({std::string(qelvar::kPrivacyUrl)}),
+                                                     json::array({std::string(qelvar::kTermsUrl)})));
+}
+
+TEST_F(SplashTest, NotificationsAreAskedForOnceTheLogoHasBeenSeen) {
+    run("wait 0.4");
+    EXPECT_THAT(takeCallsOf("requestNotificationPermission"), IsEmpty());
+    run("wait 0.4");
+    EXPECT_EQ(takeCallsOf("requestNotificationPermission").size(), 1u);
+}
+
+TEST_F(SplashTest, ThePrivacyDialogStoresTheAcceptanceBeforeItGoes) {
+    run("wait 0.1");
+    EXPECT_TRUE(Settings::getBool(Settings::kAcceptPrivacy, false));
+    EXPECT_THAT(run("find PrivacyDialog")["nodes"], IsEmpty());
+
+    Settings::set(Settings::kAcceptPrivacy, false);
+    bool acceptedOnExit = false;
+    qelvar::show<PrivacyDialog>()->setExitCallback(
+        [&] { acceptedOnExit = Settings::getBool(Settings::kAcceptPrivacy, false); });
+    run("wait 0.3");
+    run("tap btn_accept");
+    EXPECT_TRUE(acceptedOnExit);
+    EXPECT_THAT(run("find PrivacyDialog")["nodes"], IsEmpty());
+}
+
+}  // namespace
