@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/util/Json.h"
+
 // ---- Settings of the build
 
 /// The game server's API; every server path is appended to it.
@@ -52,6 +54,10 @@ class NodeMaker;
 namespace app {
 
 void playClickSound();
+
+// Analytics events. `params` is an object, or null.
+void reportEvent(const std::string& name);
+void reportEvent(const std::string& name, const Json& params);
 
 /// The maker that layouts are built with, which knows the app's own element types.
 std::unique_ptr<NodeMaker> newNodeMaker();

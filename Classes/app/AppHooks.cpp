@@ -1,6 +1,7 @@
 // The hooks for fonts are in AppFonts.cpp, and the one for layouts is beside `CustomNodeMaker`.
 #include "framework/AppHooks.h"
 
+#include "Classes/online/Stats.h"
 #include "Classes/ui/Sounds.h"
 #include "bridge/Ads.h"
 
@@ -10,6 +11,14 @@ float getBannerAdHeight() {
 
 bool isBannerOnTop() {
     return false;
+}
+
+void qelvar::app::reportEvent(const std::string& name) {
+    Stats::onEvent(name);
+}
+
+void qelvar::app::reportEvent(const std::string& name, const Json& params) {
+    Stats::onEvent(name, params);
 }
 
 void qelvar::app::playClickSound() {
