@@ -9,6 +9,7 @@
 #include "desktop/host/ServerOrigin.h"
 #include "engine/core/Log.h"
 #include "tests/driver/Driver.h"
+#include "tests/showcase/Gallery.h"
 #include "tests/showcase/Showcase.h"
 
 namespace {
@@ -30,6 +31,9 @@ void addOptions(CLI::App& app, tests::DriverOptions& options) {
         ->check(CLI::Range(std::time_t{0}, tests::Driver::kLatestClock));
     app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
     app.add_option("--lang", options.language, "The device's language tag")->capture_default_str();
+    CLI::Option* gallery = app.add_flag_callback(
+        "--gallery", [&options] { options.appInit = tests::galleryInit; },
+        "Run the gallery of widgets instead of the game");
     app.add_flag_callback(
            "--showcase",
            [&options] {
@@ -37,7 +41,7 @@ void addOptions(CLI::App& app, tests::DriverOptions& options) {
                options.assetFolder = tests::showcaseAssetFolder();
            },
            "Run the engine's test scene instead of the game")
-        ->excludes(assets);
+        ->excludes(assets, gallery);
 }
 
 /// Keeps standard output for the caller alone: whatever a library prints goes to standard error.
