@@ -55,6 +55,11 @@ namespace app {
 
 void playClickSound();
 
+/// Of the account with the game server; empty while there is none. Safe on any thread.
+std::string sessionToken();
+/// The game server has rejected the session token.
+void signOut();
+
 // Analytics events. `params` is an object, or null.
 void reportEvent(const std::string& name);
 void reportEvent(const std::string& name, const Json& params);

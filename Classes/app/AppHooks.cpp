@@ -1,6 +1,7 @@
 // The hooks for fonts are in AppFonts.cpp, and the one for layouts is beside `CustomNodeMaker`.
 #include "framework/AppHooks.h"
 
+#include "Classes/online/AccountStore.h"
 #include "Classes/online/Stats.h"
 #include "Classes/ui/Sounds.h"
 #include "bridge/Ads.h"
@@ -23,4 +24,12 @@ void qelvar::app::reportEvent(const std::string& name, const Json& params) {
 
 void qelvar::app::playClickSound() {
     Sounds::playEffect(Sounds::EffectType::CLICK);
+}
+
+std::string qelvar::app::sessionToken() {
+    return AccountStore::shared().getToken();
+}
+
+void qelvar::app::signOut() {
+    AccountStore::shared().signOut();
 }

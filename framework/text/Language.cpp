@@ -9,6 +9,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/io/Preferences.h"
 #include "engine/text/Fonts.h"
+#include "framework/online/UserInfoTracker.h"
 #include "framework/text/Split.h"
 #include "framework/text/Strings.h"
 #include "framework/util/ListenerList.h"
@@ -136,6 +137,7 @@ void setLang(Language language) {
     Preferences::shared().setInt(kLanguageSettingKey, static_cast<int>(language));
     loadStrings();
     state().listeners.notify(&LanguageChangeListener::onLanguageChanged);
+    UserInfoTracker::onUserInfoChanged();
 }
 
 std::string getLangName(Language language) {

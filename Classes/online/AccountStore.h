@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/online/AccountInfo.h"
+#include "Classes/online/AccountListener.h"
+#include "framework/util/ListenerList.h"
+
+/// The device's account with the game server: a guest's at first, and once it is bound to a provider, one
+/// whose progress is kept in the cloud. `shared` and the getters are safe on any thread; the rest is for the
+/// engine thread.
+class AccountStore {
+public:
+    /// May be empty. It is called exactly once: at once when nothing has to be sent, otherwise later.
+    using Callback = std::function<void(bool ok)>;
+
+    static AccountStore& shared();
+
+    AccountStore() { loadData(); }
+
+    /// A missing or damaged file changes nothing.
+    void loadData();
+    void saveData() const;
+
+    /// Empty while the device is not registered.
+    std::string getToken() const { return record().token; }
+    int64_t getAccountId() const { return record().id; }
+    bool isGuest() const { return record().type == AccountType::Guest; }
+
+    /// Registers the device unless it has an account. Those who ask meanwhile share one request.
+    void signInAnonymously(Callback callback = {});
+    /// Forgets the account and asks for a new guest's. The progress on the device stays.
+    void signOut();
+    /// Erases the progress on the device too. It does nothing for a guest, who has no copy in the cloud.
+    void signOutByUser();
+
+    // Cloud sync, which fails for a guest.
+
+    /// Merges the cloud's progress into the device's, and sends the result back.
+    void syncFromServer(Callback callback = {});
+    void syncToServer(Callback callback = {});
+
+    void addListener(AccountListener* listener) { _listeners.add(listener); }
+    void removeListener(AccountListener* listener) { _listeners.remove(listener); }
+    void notifyChanged() { _listeners.notify(&AccountListener::onAccountChanged); }
+
+private:
+    static void report(const Callback& callback, bool ok);
+
+    /// A copy, which is an unregistered guest's when there is no record.
+    AccountInfo record() const;
+    std::optional<AccountInfo> storedRecord() const;
+    void setRecord(AccountInfo info);
+
+    void onRegistrationReply(bool ok, const std::string& text);
+
+    std::optional<AccountInfo> _record;
+    bool _registering = false;
+    std::vector<Callback> _waitingCallbacks;
+    qelvar::ListenerList<AccountListener> _listeners;
+    /// Guards `_record`.
+    mutable std::mutex _mutex;
+};
+
+std::string getAccountFile();
