@@ -8,6 +8,7 @@
 #include "content/builder/images/ImageJobs.h"
 #include "content/builder/sheets/SheetJobs.h"
 #include "content/builder/skeletons/SkeletonJobs.h"
+#include "content/builder/sounds/SoundJobs.h"
 #include "content/builder/strings/StringJobs.h"
 
 namespace content {
@@ -20,6 +21,7 @@ constexpr Maker kMakers[] = {
     sheetJobs,     //
     skeletonJobs,  //
     imageJobs,     //
+    soundJobs,     //
     stringJobs,    //
     fontJobs,      //
     fileJobs,      //
