@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include <complex>
 #include <random>
 
 #include "content/builder/Build.h"
@@ -7,6 +8,8 @@
 #include "content/builder/core/Text.h"
 #include "content/builder/graphics/Packer.h"
 #include "content/builder/graphics/Svg.h"
+#include "content/builder/sounds/Recipe.h"
+#include "content/builder/sounds/SoundJobs.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -34,6 +37,16 @@ std::string topic(const std::string& key, const std::string& english, const Json
     for (const char* language : kLanguages) texts[language] = english;
     texts.merge_patch(changes);
     return Json{{key, texts}}.dump();
+}
+
+constexpr char kInstruments[] = R"({
+    "beep": {"attack": 0.01, "release": 0.01, "partials": [{}]},
+    "hiss": {"attack": 0.01, "release": 0.01, "partials": [{"noise": 500}]}})";
+
+/// The recipe of a sound, with ten steps to the second.
+std::string beep(const std::string& notes, Json settings = Json::object()) {
+    settings["parts"] = {{{"play", "beep"}, {"notes", notes}}};
+    return settings.dump();
 }
 
 /// Builds a small content tree into the engine's assets.
@@ -147,15 +160,58 @@ TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
         {"images/b.svg", svg(4097, 8, ""), "longer than 4096"},
         {"images/b.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'/>", "needs a width"},
         {"files/a.png", "", "assets/a.png is also made from"},
+        {"sounds/b.json", R"({"parts": [{"play": "kazoo", "notes": "C5"}]})", "no instrument \"kazoo\""},
+        {"sounds/b.json", beep("C5 H5"), "\"H5\" is not a note"},
+        {"sounds/b.json", beep("C5 . | C5 |"), "bar 2 is not as long"},
+        {"sounds/b.json", beep(". ."), "silent"},
+        {"sounds/b.json", beep("C5", {{"levle", -20}}), "unknown key \"levle\""},
+        {"sounds/b.json", beep("C5", {{"tempo", 0}}), "\"tempo\" must be a number from 30"},
+        {"sounds/b.json", beep("C5", {{"level", -2}}), "would clip"},
+        {"sounds/b.json", beep("C5 - -", {{"length", 0.2}}), "still sounds"},
     };
     put("strings/a.json", topic("OK", "OK"));
     put("images/a.svg", svg(8, 8, ""));
+    put("sounds/instruments.json", kInstruments);
     for (const auto& [source, text, fault] : cases) {
         put(source, text);
         EXPECT_THAT(build().errors,
                     ElementsAre(AllOf(HasSubstr((tree / source).string()), HasSubstr(fault))));
         remove(tree / source);
     }
+}
+
+TEST_F(BuilderTest, ARecipeSoundsAtItsPitchesTimesAndLevel) {
+    put("sounds/instruments.json", kInstruments);
+    const Json recipe = Json::parse(beep("A4 - - . C#6 - -", {{"level", -20}, {"room", -60}, {"length", 1}}));
+    const Samples sound = playRecipe(recipe, readInstruments(tree / "sounds/instruments.json"))[0];
+    ASSERT_EQ(sound.size(), sampleCount(1));
+
+    const auto levelAt = [&](double seconds, double hertz) {
+        const size_t count = sampleCount(0.05);
+        std::complex<double> sum;
+        for (size_t i = 0; i < count; ++i) {
+            const double phase = 2 * std::numbers::pi * hertz * static_cast<double>(i) / kSampleRate;
+            sum += std::polar(1.0, phase) * static_cast<double>(sound[sampleCount(seconds) + i]);
+        }
+        return std::abs(sum) * std::numbers::sqrt2 / static_cast<double>(count);
+    };
+    EXPECT_NEAR(levelAt(0.25, 440), 0.1, 0.003);
+    EXPECT_NEAR(levelAt(0.33, 440), 0, 0.003);
+    EXPECT_NEAR(levelAt(0.41, 1108.7), 0.1, 0.003);
+    const auto clicks = [](float a, float b) { return std::abs(a - b) > 0.025f; };
+    EXPECT_TRUE(std::ranges::adjacent_find(sound, clicks) == sound.end()) << "steeper than the higher note";
+}
+
+TEST_F(BuilderTest, ASoundIsTheSameEveryTimeAndFollowsItsInstruments) {
+    put("sounds/instruments.json", kInstruments);
+    put("sounds/a/b.json", R"({"parts": [{"play": "hiss", "notes": "C5 C6", "vary": 3}]})");
+    ASSERT_THAT(build().errors, IsEmpty());
+    const std::string mp3 = readFile(output / "assets/sfx/a/b.mp3");
+    EXPECT_TRUE(mp3 == renderSoundFile(tree / "sounds/a/b.json", Sources(tree)));
+    EXPECT_THAT(mp3.substr(0, 64), HasSubstr("Xing")) << "the frame that tells of the padding";
+
+    put("sounds/instruments.json", replaceAll(kInstruments, "500", "-1"));
+    EXPECT_THAT(build().errors, ElementsAre(HasSubstr("instruments.json: hiss: \"noise\" must be")));
 }
 
 TEST(Packer, EveryPictureLiesWholeOnAPageInsideItsOwnPadding) {
