@@ -5,9 +5,14 @@ function(collect_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A floor of libtrovix.so: every source in and below the current folder.
+# A floor of libtrovix.so: every source in and below the current folder, but for the folder after EXCEPT.
 function(add_floor name)
+  cmake_parse_arguments(floor "" EXCEPT "" ${ARGN})
   collect_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+  if(floor_EXCEPT)
+    collect_sources(excepted ${CMAKE_CURRENT_SOURCE_DIR}/${floor_EXCEPT})
+    list(REMOVE_ITEM sources ${excepted})
+  endif()
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PUBLIC engine_interface)
 endfunction()

@@ -47,6 +47,11 @@ std::string defaultSystemLightFont();
 float getBannerAdHeight();
 bool isBannerOnTop();
 
+// ---- Analytics
+
+/// The name itself for an event of the app's that the game server should log, and otherwise null.
+const char* getZQelvarKey(const char* eventName);
+
 namespace qelvar {
 
 class NodeMaker;

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "Classes/app/SplashScene.h"
+#include "Classes/online/Stats.h"
+#include "Classes/online/UserTimeTracker.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "framework/nodes/Factories.h"
 #include "framework/text/Strings.h"
@@ -49,9 +52,12 @@ GlContextAttributes AppDelegate::glContextAttributes() const {
 bool AppDelegate::onLaunched() {
     qelvar::setSupportedLangs(offeredLanguages());
     qelvar::loadStrings();
+    Stats::onAppLaunch();
+    UserTimeTracker::onAppLaunch();
 
     Director& director = Director::shared();
     View& view = director.view() ? *director.view() : director.createView("Trovix");
+    Stats::setUserProperty("texture_size", Texture::maxSize());
     view.setDesignSize(designSizeFor(view.frameSize()));
 
     Sounds::preloadEffects();
@@ -62,9 +68,13 @@ bool AppDelegate::onLaunched() {
 void AppDelegate::onEnterBackground() {
     Director::shared().stopAnimation();
     Sounds::onEnterBackground();
+    Stats::onAppEnterBackground();
+    UserTimeTracker::onAppEnterBackground();
 }
 
 void AppDelegate::onEnterForeground() {
     Director::shared().startAnimation();
     Sounds::onEnterForeground();
+    Stats::onAppEnterForeground();
+    UserTimeTracker::onAppEnterForeground();
 }

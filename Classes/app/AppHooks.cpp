@@ -1,6 +1,8 @@
 // The hooks for fonts are in AppFonts.cpp, and the one for layouts is beside `CustomNodeMaker`.
 #include "framework/AppHooks.h"
 
+#include <string_view>
+
 #include "Classes/online/AccountStore.h"
 #include "Classes/online/Stats.h"
 #include "Classes/ui/Sounds.h"
@@ -12,6 +14,13 @@ float getBannerAdHeight() {
 
 bool isBannerOnTop() {
     return false;
+}
+
+const char* getZQelvarKey(const char* eventName) {
+    for (const char* prefix : {"game", "challenge", "Ad_", "Puzzle_DL"}) {
+        if (std::string_view(eventName).starts_with(prefix)) return eventName;
+    }
+    return nullptr;
 }
 
 void qelvar::app::reportEvent(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "Classes/online/AttributionTokens.h"
 #include "bridge/Analytics.h"
 #include "engine/core/Singleton.h"
+#include "framework/online/ZQStats.h"
 
 namespace {
 
@@ -28,6 +29,18 @@ void reportForAttribution(const std::string& name) {
 
 }  // namespace
 
+void Stats::onAppLaunch() {
+    qelvar::ZQStats::onAppLaunch();
+}
+
+void Stats::onAppEnterBackground() {
+    qelvar::ZQStats::onAppEnterBackground();
+}
+
+void Stats::onAppEnterForeground() {
+    qelvar::ZQStats::onAppEnterForeground();
+}
+
 void Stats::onEvent(const std::string& name) {
     if (!commonParameters().empty()) {
         onEvent(name, nullptr);
@@ -35,6 +48,7 @@ void Stats::onEvent(const std::string& name) {
     }
     zumbra::onFirebaseEvent(name);
     zumbra::onThinkingEvent(name);
+    qelvar::ZQStats::onEvent(name);
     reportForAttribution(name);
 }
 
@@ -42,6 +56,7 @@ void Stats::onEvent(const std::string& name, const Json& params) {
     const Json merged = withCommonParameters(params);
     zumbra::onFirebaseEvent(name, merged);
     zumbra::onThinkingEvent(name, merged);
+    qelvar::ZQStats::onEvent(name, merged);
     reportForAttribution(name);
 }
 

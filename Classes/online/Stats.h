@@ -13,6 +13,10 @@ class Stats {
 public:
     Stats() = delete;
 
+    static void onAppLaunch();
+    static void onAppEnterBackground();
+    static void onAppEnterForeground();
+
     static void onEvent(const std::string& name);
     /// `params` is an object, or null. The attribution service never gets them.
     static void onEvent(const std::string& name, const Json& params);

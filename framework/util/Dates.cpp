@@ -61,6 +61,10 @@ std::string monthText(const MonthKeys& keys, int month) {
 
 }  // namespace
 
+float elapsed(std::time_t since) {
+    return static_cast<float>(now() - since);
+}
+
 // ---- The local day
 
 LocalDate localDate(std::time_t time) {

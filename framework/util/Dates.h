@@ -12,6 +12,9 @@ inline constexpr int kSecondsPerMinute = 60;
 inline constexpr int kSecondsPerHour = 3600;
 inline constexpr int kSecondsPerDay = 86400;
 
+/// Whole seconds from then to now.
+float elapsed(std::time_t since);
+
 // ---- The local day
 
 struct LocalDate {
