@@ -16,4 +16,8 @@ std::string levelPatchPath(int id, int fromBuild, int toBuild);
 std::string packagePath(const std::string& name, int version);
 std::string packagePatchPath(const std::string& name, int fromVersion, int toVersion);
 
+// In the content folder, but not served as they are.
+inline const std::string kCataloguePath = "/catalogue.json";
+std::string packageRecordPath(const std::string& name);
+
 }  // namespace server

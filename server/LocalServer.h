@@ -6,6 +6,7 @@
 
 #include "server/Fault.h"
 #include "server/Request.h"
+#include "server/Session.h"
 
 namespace server {
 
@@ -16,11 +17,6 @@ struct ServerOptions {
     std::string stateFolder;
     /// 0 takes a free one.
     int port = 0;
-};
-
-struct Session {
-    int64_t accountId = 0;
-    std::string token;
 };
 
 /// The stand-in for the game's online services (see docs/server.md). It listens on loopback from its
@@ -39,6 +35,7 @@ public:
 
     // ---- For tests: what it has seen. It remembers the last thousand of each, oldest first.
 
+    /// Their bodies end after 64 KiB.
     std::vector<Request> requests(const std::string& pattern = "*") const;
     void clearRequests();
     /// The analytics events that it has accepted. A batch that came twice counts once.

@@ -30,4 +30,6 @@ struct Request {
     Json json() const;
 };
 
+std::string lowerCase(std::string text);
+
 }  // namespace server

@@ -36,7 +36,8 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     app.add_option("--data-dir", options.dataFolder,
                    "Where progress is kept (default: $XDG_DATA_HOME/trovix)")
         ->type_name("DIR");
-    auto* server = app.add_option("--server", options.serverOrigin, "Send every request to this origin")
+    auto* server = app.add_option("--server", options.serverOrigin,
+                                  "Send every request to this origin (default: a local server)")
                        ->type_name("URL");
     app.add_flag("--offline", options.offline, "Play with no connection")->excludes(server);
     auto* sizeOption =

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "desktop/host/Connection.h"
 #include "desktop/java/JavaStandIn.h"
 #include "desktop/window/DataFolder.h"
 #include "desktop/window/FrameLoop.h"
@@ -40,17 +41,17 @@ void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& a
     behaveLikeADesktopProgram();
     const DataFolder dataFolder(options.dataFolder);
 
-    // Unless a server is named, nothing leaves the machine.
-    const bool offline = options.offline || options.serverOrigin.empty();
-    JavaStandIn java({.languageTag = options.languageTag, .offline = offline, .openUrl = openInBrowser});
+    const Connection connection(options.offline, options.serverOrigin, dataFolder.path());
+    JavaStandIn java(
+        {.languageTag = options.languageTag, .offline = options.offline, .openUrl = openInBrowser});
     const JavaLink javaLink(java);
 
     appInit(nullptr);
     WindowHost host(options, Application::current()->glContextAttributes());
     Engine engine(host, {.assetFolder = assetFolder,
                          .writableFolder = dataFolder.path(),
-                         .serverOrigin = options.serverOrigin,
-                         .offline = offline});
+                         .serverOrigin = connection.origin(),
+                         .offline = options.offline});
     if (!engine.launch()) throw std::runtime_error("the game could not start");
     FrameLoop(host).run();
 }

@@ -85,6 +85,12 @@ void Network::waitForTransfers(std::chrono::milliseconds limit) {
     }
 }
 
+int Network::transfersUnderWay() {
+    const std::lock_guard lock(_mutex);
+    return static_cast<int>(
+        std::ranges::count_if(_pending, [](const auto& entry) { return !entry.second.response; }));
+}
+
 void Network::tellObserver(const HttpRequest& request) {
     std::unique_lock lock(_mutex);
     const Observer observer = _observer;

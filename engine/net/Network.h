@@ -50,6 +50,9 @@ public:
     /// the order of sending, then the worker's. Engine thread only.
     void waitForTransfers(std::chrono::milliseconds limit);
 
+    /// How many have started and not ended yet.
+    int transfersUnderWay();
+
 private:
     /// A transfer whose callback has not run yet.
     struct Pending {

@@ -36,15 +36,14 @@ std::string absoluteFolder(const std::string& path) {
     return (std::filesystem::absolute(path) / "").lexically_normal();
 }
 
-EngineConfig configFor(const DriverOptions& options, std::optional<desktop::TempFolder>& temporaryData) {
-    const std::string dataFolder =
-        options.dataFolder.empty() ? temporaryData.emplace().path() : absoluteFolder(options.dataFolder);
+EngineConfig configFor(const DriverOptions& options, const std::string& dataFolder,
+                       const std::string& serverOrigin) {
     return {.assetFolder = absoluteFolder(options.assetFolder),
             .writableFolder = dataFolder,
             .manualClock = options.clock,
             .seed = options.seed,
-            .serverOrigin = options.serverOrigin,
-            .offline = options.serverOrigin.empty(),
+            .serverOrigin = serverOrigin,
+            .offline = options.offline,
             .silent = true};
 }
 
@@ -69,9 +68,12 @@ void Driver::Host::openUrl(const std::string& url) {
 }
 
 Driver::Driver(const DriverOptions& options)
-    : _java({.languageTag = options.language, .offline = options.serverOrigin.empty()}, _calls),
+    : _dataFolder(options.dataFolder.empty() ? _temporaryData.emplace().path()
+                                             : absoluteFolder(options.dataFolder)),
+      _connection(options.offline, options.serverOrigin, _dataFolder),
+      _java({.languageTag = options.language, .offline = options.offline}, _calls),
       _host(options, makeApplication(options)),
-      _engine(_host, configFor(options, _temporaryData)) {
+      _engine(_host, configFor(options, _dataFolder, _connection.origin())) {
     if (!Files::shared().isFolder(Files::shared().writablePath())) {
         throw std::runtime_error("cannot make the data folder " + options.dataFolder);
     }

@@ -9,6 +9,7 @@
 
 #include "Classes/app/AppDelegate.h"
 #include "desktop/host/BuildFolder.h"
+#include "desktop/host/Connection.h"
 #include "desktop/host/TempFolder.h"
 #include "engine/Engine.h"
 #include "tests/driver/CallLog.h"
@@ -25,8 +26,9 @@ struct DriverOptions {
     /// When empty, a new temporary folder.
     std::string dataFolder;
     std::string assetFolder = desktop::buildFolder() + "assets/";
-    /// Where every request goes. When empty, the device is offline.
+    /// Where every request goes. When empty, to a local server of the driver's own.
     std::string serverOrigin;
+    bool offline = false;
     /// In pixels.
     engine::Size frame{750, 1334};
     /// Seconds since the epoch, up to `Driver::kLatestClock`.
@@ -46,6 +48,9 @@ public:
 
     /// The answer is {"ok":true, ...} or {"ok":false,"error":"..."}. Its texts need not be valid UTF-8.
     nlohmann::json run(std::string_view line);
+
+    /// Null when the driver is offline or was given a server.
+    server::LocalServer* localServer() { return _connection.localServer(); }
 
 private:
     /// Links leave through the Java part, as they do on a phone.
@@ -80,6 +85,8 @@ private:
     void runFrame();
 
     std::optional<desktop::TempFolder> _temporaryData;
+    const std::string _dataFolder;
+    desktop::Connection _connection;
     CallLog _calls;
     ScriptedJava _java;
     engine::JavaLink _javaLink{_java};

@@ -22,8 +22,8 @@ void addOptions(CLI::App& app, tests::DriverOptions& options) {
     CLI::Option* server = app.add_option_function<std::string>(
         "--server",
         [&options](const std::string& url) { options.serverOrigin = desktop::parseServerOrigin(url); },
-        "Send every request to this origin");
-    app.add_flag("--offline")->description("Have no connection (the default)")->excludes(server);
+        "Send every request to this origin (default: a local server of its own)");
+    app.add_flag("--offline", options.offline, "Have no connection")->excludes(server);
     app.add_option_function<std::string>(
         "--size", [&options](const std::string& size) { options.frame = desktop::parseFrameSize(size); },
         "The frame in pixels (default: 750x1334)");

@@ -70,13 +70,17 @@ EngineTest::EngineTest(Size frame)
 }
 
 EngineTest::~EngineTest() {
-    _engine.reset();
+    stopEngine();
     EXPECT_THAT(log.takeErrors(), testing::IsEmpty()) << "errors were logged";
     EXPECT_EQ(Node::liveCount(), _nodesBefore) << "nodes outlived the engine";
 }
 
-void EngineTest::restartEngine() {
+void EngineTest::stopEngine() {
     _engine.reset();
+}
+
+void EngineTest::restartEngine() {
+    stopEngine();
     _engine = std::make_unique<Engine>(host, config);
     Director::shared().createView("test");
     scene = makeAuto<Scene>();
@@ -96,6 +100,7 @@ void EngineTest::writeAsset(const std::string& path, std::string_view content) {
 
 void EngineTest::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        beforeFrame();
         Clock::shared().advance(kFrameSeconds);
         Director::shared().runFrame(kFrameSeconds, false);
     }

@@ -37,6 +37,8 @@ protected:
 
     /// A new engine on the same folders, as after a restart, with whatever `config` now says.
     void restartEngine();
+    /// For a fixture whose members the engine uses to its end.
+    void stopEngine();
 
     /// Puts a file among the assets.
     void writeAsset(const std::string& path, engine::ByteView content);
@@ -58,6 +60,8 @@ protected:
     engine::Scene* scene = nullptr;
 
 private:
+    virtual void beforeFrame() {}
+
     std::unique_ptr<engine::Engine> _engine;
     const int _nodesBefore = engine::Node::liveCount();
 };

@@ -236,7 +236,7 @@ TEST_F(DriverTest, DrawsAndMeasuresTheFrame) {
 
 TEST_F(DriverTest, JavaAnswersCanBeFixed) {
     EXPECT_EQ(zumbra::getCountry(), "AT");
-    EXPECT_EQ(zumbra::getNetworkStatus(), "offline");
+    EXPECT_NE(zumbra::getNetworkStatus(), "offline");
     run("java getIntConfig:ad_break_first 5");
     EXPECT_GT(zumbra::getIntConfig("ad_break_interval"), 5);
     run("java getIntConfig -1");

@@ -1,0 +1,16 @@
+#include "desktop/host/Connection.h"
+
+#include "desktop/host/BuildFolder.h"
+
+namespace desktop {
+
+Connection::Connection(bool offline, const std::string& namedOrigin, const std::string& dataFolder) {
+    if (offline) return;
+    if (namedOrigin.empty()) {
+        _localServer.emplace(server::ServerOptions{.contentFolder = serverContentFolder(),
+                                                   .stateFolder = dataFolder + "/local_server"});
+    }
+    _origin = _localServer ? _localServer->origin() : namedOrigin;
+}
+
+}  // namespace desktop

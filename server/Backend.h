@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "server/Accounts.h"
+#include "server/ContentFolder.h"
+#include "server/History.h"
+
+namespace server {
+
+/// What the paths work on. Requests are handled side by side, so each part is safe on any thread.
+struct Backend {
+    ContentFolder content;
+    Accounts accounts;
+    History<Json> events;
+    History<std::string> batchDigests;
+};
+
+}  // namespace server

@@ -1,0 +1,48 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+
+#include "desktop/host/BuildFolder.h"
+#include "server/LocalServer.h"
+
+namespace {
+
+void serveUntilSignalled(const server::ServerOptions& options) {
+    // Blocked before the server makes its threads, which inherit that.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const server::LocalServer server(options);
+    std::puts(server.origin().c_str());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::ServerOptions options{.contentFolder = desktop::serverContentFolder(),
+                                  .stateFolder = desktop::buildFolder() + "server-data/"};
+    CLI::App app(
+        "Stands in for Trovix's online services, on loopback only. Prints its origin once it listens.",
+        "trovix-server");
+    app.add_option("--port", options.port, "The port (default: a free one)")->check(CLI::Range(0, 65535));
+    app.add_option("--content", options.contentFolder, "What it publishes (default: the built content)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", options.stateFolder, "Where accounts are kept")->capture_default_str();
+    try {
+        app.parse(argc, argv);
+        serveUntilSignalled(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "trovix-server: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// Each topic is one source file in this folder, which adds its paths to the table.
+
+#include <array>
+
+#include "server/Routes.h"
+
+namespace server {
+
+void addAccountPaths(Routes& routes);
+void addEventPaths(Routes& routes);
+void addFilePaths(Routes& routes);
+void addLevelPaths(Routes& routes);
+void addPackagePaths(Routes& routes);
+
+inline constexpr std::array kTopics = {addAccountPaths, addEventPaths, addFilePaths, addLevelPaths,
+                                       addPackagePaths};
+
+}  // namespace server
