@@ -25,7 +25,8 @@ public:
     BaseDbHelper(const BaseDbHelper&) = delete;
     BaseDbHelper& operator=(const BaseDbHelper&) = delete;
 
-    /// Brings the file to the expected version, wholly or not at all.
+    /// Brings the file to the expected version, wholly or not at all. A damaged file might never take another
+    /// write, so it is rebuilt from the rows that can still be read; a copy stays, its name ending in ".damaged".
     void open(const std::string& name);
 
     /// The version that is stored in the file; 0 for a new one.
@@ -68,6 +69,15 @@ protected:
 
 private:
     enum class Transaction { None, Running, Failed };
+
+    bool connect(const std::string& path);
+    void disconnect();
+
+    // In BaseDbHelperRepair.cpp.
+    bool isDamaged();
+    /// Leaves the file as it is on failure, and the helper disconnected in any case.
+    void rebuild(const std::string& path);
+    void copyReadableRows(const std::string& damagedPath);
 
     /// Null on failure.
     sqlite3_stmt* prepare(const std::string& sql);

@@ -6,12 +6,11 @@
 
 /// The game modes' counters, in "game.db". A write is on the disk when the call returns. What has no row, or
 /// cannot be read, counts as 0. Engine thread only.
-class DbHelper : public qelvar::BaseDbHelper {
+class DbHelper final : public qelvar::BaseDbHelper {
 public:
     static DbHelper& shared();
 
     DbHelper();
-    void onCreated();
 
     void addChallengeStartCount(int challengeId);
     int queryChallengeStartCount(int challengeId);
@@ -33,4 +32,6 @@ public:
 private:
     void createTables() override;
     void updateTables(int oldVersion) override;
+
+    bool hasRow(const char* selectSql, int id);
 };

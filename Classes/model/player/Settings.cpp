@@ -1,10 +1,7 @@
 #include "Classes/model/player/Settings.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 #include "engine/io/Preferences.h"
+#include "framework/util/Numbers.h"
 
 using engine::Preferences;
 
@@ -33,8 +30,7 @@ void Settings::set(const std::string& key, const std::string& value) {
 }
 
 void Settings::incr(const std::string& key, int amount) {
-    const int64_t sum = int64_t{getInt(key, 0)} + amount;
-    set(key, static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
+    set(key, qelvar::cappedSum(getInt(key, 0), amount));
 }
 
 void Settings::clearData() {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace qelvar {
+
+/// Stops at the limits of `int`, where a plain sum would turn a fortune into a debt.
+constexpr int cappedSum(int64_t a, int64_t b) {
+    return static_cast<int>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX));
+}
+
+}  // namespace qelvar
