@@ -1,7 +1,7 @@
 #include "framework/storage/BaseDbHelper.h"
 
-#include <sqlite3.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <cassert>
 #include <utility>
@@ -84,7 +84,8 @@ sqlite3_stmt* BaseDbHelper::prepare(const std::string& sql) {
 }
 
 bool BaseDbHelper::run(sqlite3_stmt* statement) {
-    // After some errors, those of a read too, SQLite rolls back by itself and would commit what follows singly.
+    // After some errors, those of a read too, SQLite rolls back by itself and would commit what follows
+    // singly.
     if (_transaction == Transaction::Running && sqlite3_get_autocommit(_connection)) {
         _transaction = Transaction::Failed;
     }

@@ -26,7 +26,8 @@ public:
     BaseDbHelper& operator=(const BaseDbHelper&) = delete;
 
     /// Brings the file to the expected version, wholly or not at all. A damaged file might never take another
-    /// write, so it is rebuilt from the rows that can still be read; a copy stays, its name ending in ".damaged".
+    /// write, so it is rebuilt from the rows that can still be read; a copy stays, its name ending in
+    /// ".damaged".
     void open(const std::string& name);
 
     /// The version that is stored in the file; 0 for a new one.

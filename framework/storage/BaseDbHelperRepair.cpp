@@ -73,7 +73,8 @@ void BaseDbHelper::copyReadableRows(const std::string& damagedPath) {
 
         for (Cursor rows = queryQuietly(damaged.get(), "SELECT * FROM " + table); rows.next();) {
             for (int column = 0; column < columnCount; ++column) {
-                sqlite3_bind_value(insert.statement(), column + 1, sqlite3_column_value(rows.statement(), column));
+                sqlite3_bind_value(insert.statement(), column + 1,
+                                   sqlite3_column_value(rows.statement(), column));
             }
             if (!run(insert.statement())) return;
         }

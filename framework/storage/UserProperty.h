@@ -43,7 +43,9 @@ public:
 
     // All of the values are stored, or none, even if the process is killed.
     bool updateProperties(const std::map<std::string, int>& values) { return _db.updateIntValues(values); }
-    bool updateProperties(const std::map<std::string, std::string>& values) { return _db.updateStringValues(values); }
+    bool updateProperties(const std::map<std::string, std::string>& values) {
+        return _db.updateStringValues(values);
+    }
 
     void clearData() { _db.clearData(); }
 

@@ -48,12 +48,14 @@ bool UserPropertyDB::isKeyExist(const std::string& key) {
 // A row that could not be read is not in the cache, so it is inserted, which fails: a value worked out from
 // the 0 of a failed read never replaces the real one.
 template <class Value>
-bool UserPropertyDB::write(const std::map<std::string, Value>& values, const char* insertSql, const char* updateSql) {
+bool UserPropertyDB::write(const std::map<std::string, Value>& values, const char* insertSql,
+                           const char* updateSql) {
     if (values.empty()) return true;
 
     const bool stored = transaction([&] {
         for (const auto& [key, value] : values) {
-            if (!(_cache->contains(key) ? execSql(updateSql, value, key) : execSql(insertSql, key, value))) return;
+            if (!(_cache->contains(key) ? execSql(updateSql, value, key) : execSql(insertSql, key, value)))
+                return;
         }
     });
     if (!stored) return false;

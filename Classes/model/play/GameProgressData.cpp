@@ -59,7 +59,8 @@ void GameProgressData::save() const {
 }
 
 bool GameProgressData::setDefaultValueIfNeeded(int puzzleId) {
-    const auto [picture, isNew] = _pictures.try_emplace(puzzleId, std::begin(kUnplayedRounds), std::end(kUnplayedRounds));
+    const auto [picture, isNew] =
+        _pictures.try_emplace(puzzleId, std::begin(kUnplayedRounds), std::end(kUnplayedRounds));
     if (!isNew) return false;
 
     const UserData& user = UserData::shared();

@@ -14,7 +14,8 @@ constexpr char kCreateCollections[] =
     "CREATE TABLE IF NOT EXISTS collection_status "
     "(collection_id INTEGER PRIMARY KEY,visit_puzzle_count INTEGER DEFAULT 0);";
 constexpr char kCreateEventTasks[] =
-    "CREATE TABLE IF NOT EXISTS event_task_status (event_id INTEGER PRIMARY KEY,finish_at INTEGER DEFAULT 0);";
+    "CREATE TABLE IF NOT EXISTS event_task_status (event_id INTEGER PRIMARY KEY,finish_at INTEGER DEFAULT "
+    "0);";
 
 constexpr char kSelectStartCount[] = "SELECT start_count FROM challenge_status WHERE challenge_id=?";
 constexpr char kSelectFinishTime[] = "SELECT finish_at FROM event_task_status WHERE event_id=?";
@@ -74,9 +75,11 @@ void DbHelper::queryAllChallengeFinishCount(std::map<int, int>& counts) {
 
 void DbHelper::setVisitPuzzleCount(int collectionId, int count) {
     if (hasRow("SELECT visit_puzzle_count FROM collection_status WHERE collection_id=?", collectionId)) {
-        execSql("UPDATE collection_status SET visit_puzzle_count=? WHERE collection_id=?", count, collectionId);
+        execSql("UPDATE collection_status SET visit_puzzle_count=? WHERE collection_id=?", count,
+                collectionId);
     } else {
-        execSql("INSERT INTO collection_status(collection_id, visit_puzzle_count) VALUES(?,?)", collectionId, count);
+        execSql("INSERT INTO collection_status(collection_id, visit_puzzle_count) VALUES(?,?)", collectionId,
+                count);
     }
 }
 

@@ -278,7 +278,8 @@ int UserData::extractIdByKey(const std::string& key) {
     return engine::parseNumber<int>(key.substr(key.find('.') + 1)).value_or(-1);
 }
 
-std::vector<UserPuzzleStatus>::iterator UserData::findStatusById(std::vector<UserPuzzleStatus>& list, int id) {
+std::vector<UserPuzzleStatus>::iterator UserData::findStatusById(std::vector<UserPuzzleStatus>& list,
+                                                                 int id) {
     return std::ranges::find(list, id, &UserPuzzleStatus::id);
 }
 
