@@ -3,9 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include "Classes/model/levels/PuzzleStore.h"
+#include "Classes/model/player/UserData.h"
 #include "framework/util/Records.h"
 
 using namespace qelvar;
+
+bool Puzzle::isLocked() const {
+    return index > UserData::shared().getPuzzleIndex();
+}
+
+bool Puzzle::isFinished() const {
+    return UserData::shared().getPuzzleFinishCount(id) > 0;
+}
 
 std::string Puzzle::getStorageFile() const {
     return PuzzleStore::getStorageFile(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ private:
     void loadPuzzleFromServer();
     void applyServerCatalogue(const Json& payload);
 
+    /// The path of a usable package of the picture, in any build.
+    static std::optional<std::string> findPackage(int id);
     void onPackageFetched(Puzzle* puzzle, PuzzleLoadResult result);
     void loadNextTextures();
     void onTexturesLoaded(bool ok);
