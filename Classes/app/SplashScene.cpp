@@ -2,6 +2,7 @@
 
 #include "Classes/app/PrivacyDialog.h"
 #include "Classes/model/player/Settings.h"
+#include "Classes/online/AccountStore.h"
 #include "bridge/Links.h"
 #include "bridge/Notifications.h"
 #include "engine/render/ColorLayer.h"
@@ -73,7 +74,15 @@ void SplashScene::initContent() {
 
 void SplashScene::onEnterFinished() {
     Scene::onEnterFinished();
-    if (!Settings::getBool(Settings::kAcceptPrivacy, false)) show<PrivacyDialog>();
+    if (Settings::getBool(Settings::kAcceptPrivacy, false)) {
+        checkUpdate();
+    } else {
+        show<PrivacyDialog>()->setExitCallback(checkUpdate);
+    }
+}
+
+void SplashScene::checkUpdate() {
+    AccountStore::shared().signInAnonymously([](bool) { AccountStore::shared().syncFromServer(); });
 }
 
 void SplashScene::onExit() {

@@ -17,5 +17,8 @@ public:
     void onExit() override;
 
 private:
+    /// Makes sure of an account, then fetches what the server has for it. No screen waits for this.
+    static void checkUpdate();
+
     void initContent();
 };

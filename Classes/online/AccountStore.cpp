@@ -7,6 +7,7 @@
 #include <cctype>
 #include <utility>
 
+#include "Classes/online/DeleteAccountHelper.h"
 #include "bridge/Device.h"
 #include "bridge/SignIn.h"
 #include "engine/core/Log.h"
@@ -96,6 +97,12 @@ void AccountStore::signOut() {
     }
     signInAnonymously();
     notifyChanged();
+}
+
+void AccountStore::signOutByUser() {
+    if (isGuest()) return;
+    DeleteAccountHelper::deleteSignData();
+    signOut();
 }
 
 void AccountStore::report(const Callback& callback, bool ok) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/ZipArchive.h"
+#include "framework/AppHooks.h"
 
 namespace qelvar {
 
@@ -54,6 +55,17 @@ std::optional<Json> decodeMsgPack(ByteView bytes) {
     return Json::from_msgpack(asText(bytes));
 }
 
+/// A damaged reply, or a proxy's error page, may repeat the token that its request carried.
+std::string withoutSessionToken(std::string text) {
+    constexpr std::string_view kMask = "***";
+    const std::string token = app::sessionToken();
+    if (token.empty()) return text;
+    for (size_t at = text.find(token); at != text.npos; at = text.find(token, at + kMask.size())) {
+        text.replace(at, token.size(), kMask);
+    }
+    return text;
+}
+
 Bytes readEntry(const std::string& zipPath, const std::string& entryName) {
     const bool isInAppPackage = Files::shared().fullPath(zipPath).starts_with("assets/");
     if (isInAppPackage) return zumbra::readZipEntry(zipPath, entryName);
@@ -65,7 +77,7 @@ Bytes readEntry(const std::string& zipPath, const std::string& entryName) {
 
 Json parseJson(std::string_view text) {
     if (auto value = decodeJson(text)) return std::move(*value);
-    logError("Invalid json: %s", std::string(text).c_str());
+    logError("Invalid json: %s", withoutSessionToken(std::string(text)).c_str());
     return nullptr;
 }
 

@@ -28,7 +28,7 @@ namespace qelvar {
 
 // ---- Decoding. What is not exactly one value, or is nested absurdly deep, gives null.
 
-/// Logs a text that is not JSON.
+/// Logs a text that is not JSON, with the session token masked.
 Json parseJson(std::string_view text);
 /// The same with no log line.
 Json parseJsonQuietly(std::string_view text);

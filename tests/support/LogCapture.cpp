@@ -9,6 +9,7 @@ namespace tests {
 LogCapture::LogCapture() {
     engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
         const std::lock_guard lock(_mutex);
+        _text.append(line).append("\n");
         if (level == engine::LogLevel::Error) _errors.emplace_back(line);
     });
 }
@@ -20,6 +21,11 @@ LogCapture::~LogCapture() {
 std::vector<std::string> LogCapture::takeErrors() {
     const std::lock_guard lock(_mutex);
     return std::exchange(_errors, {});
+}
+
+std::string LogCapture::text() {
+    const std::lock_guard lock(_mutex);
+    return _text;
 }
 
 }  // namespace tests

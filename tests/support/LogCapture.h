@@ -14,10 +14,13 @@ public:
 
     /// The error lines since the last call.
     std::vector<std::string> takeErrors();
+    /// Every line so far, of any level.
+    std::string text();
 
 private:
     std::mutex _mutex;
     std::vector<std::string> _errors;
+    std::string _text;
 };
 
 }  // namespace tests
