@@ -4,6 +4,9 @@
 
 #include "Classes/app/PrivacyDialog.h"
 #include "Classes/model/player/Settings.h"
+#include "Classes/model/player/UserData.h"
+#include "Classes/online/AccountStore.h"
+#include "engine/io/Files.h"
 #include "framework/AppHooks.h"
 #include "framework/nodes/Factories.h"
 #include "tests/driver/Driver.h"
@@ -63,6 +66,24 @@ TEST_F(SplashTest, ThePrivacyDialogStoresTheAcceptanceBeforeItGoes) {
     run("tap btn_accept");
     EXPECT_TRUE(acceptedOnExit);
     EXPECT_THAT(run("find PrivacyDialog")["nodes"], IsEmpty());
+}
+
+TEST(SplashAccountTest, TheFirstStartRegistersAndALaterOneFetchesABoundAccountsProgress) {
+    const desktop::TempFolder data;
+    {
+        tests::Driver first{{.dataFolder = data.path()}};
+        first.run("wait 0.5");
+        EXPECT_EQ(first.localServer()->requests("/api/user/register").size(), 1u);
+        first.localServer()->setAccountData(AccountStore::shared().getAccountId(), "progress",
+                                            {{"finishIdx", 0}, {"coin", 250}});
+        json account = qelvar::parseMsgPackFile(getAccountFile());
+        account["type"] = AccountType::Google;
+        engine::Files::shared().write(getAccountFile(), qelvar::toMsgPack(account));
+    }
+    tests::Driver second{{.dataFolder = data.path()}};
+    second.run("wait 0.5");
+    EXPECT_THAT(second.localServer()->requests("/api/user/register"), IsEmpty());
+    EXPECT_EQ(UserData::shared().getCoin(), 250);
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ bool spend(const Currency& currency, int amount) {
 
 void publishSpending(const Currency& currency) {
     report(currency.used);
+    AccountStore::shared().syncToServer();
 }
 
 }  // namespace
