@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -8,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/IoWorker.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace tests {
 namespace {
@@ -33,24 +31,6 @@ public:
 
 private:
     std::promise<void> _release;
-};
-
-/// While it lives, the system refuses to let a file grow past a size, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t size) : _oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_oldLimit);
-        const rlimit limit{size, _oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_oldLimit);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    void (*_oldHandler)(int);
-    rlimit _oldLimit{};
 };
 
 class FilesTest : public EngineTest {
