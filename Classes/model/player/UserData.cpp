@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Classes/model/levels/Puzzle.h"
 #include "Classes/online/AccountStore.h"
 #include "Classes/online/Stats.h"
 #include "engine/core/Singleton.h"
@@ -214,6 +215,15 @@ int UserData::getPuzzleExtraLevel(int id) const {
 
 int UserData::getPuzzleProgression(int id) const {
     return store().getInt(kProgressionPrefix + std::to_string(id));
+}
+
+void UserData::setPuzzleFinished(const Puzzle* puzzle) {
+    const bool unlocksNext = puzzle->index == getPuzzleIndex();
+    Values changes{raised(finishCountKey(puzzle->id), 1)};
+    if (unlocksNext) changes.insert(raised(kPuzzleIndex.key, 1));
+
+    store().updateProperties(changes);
+    if (unlocksNext) report(kPuzzleIndex);
 }
 
 void UserData::setPuzzleExtraLevel(int id, int level) {
