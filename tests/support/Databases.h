@@ -5,7 +5,8 @@
 
 namespace tests {
 
-/// Runs statements on an SQLite file, past the game's own layer, and gives each row with its columns joined by
+/// Runs statements on an SQLite file, past the game's own layer, and gives each row with its columns joined
+/// by
 /// "|". Throws when one fails.
 std::vector<std::string> runSql(const std::string& path, const std::string& statements);
 

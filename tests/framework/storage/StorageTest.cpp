@@ -41,7 +41,8 @@ protected:
 
 class NotesDb final : public BaseDbHelper {
 public:
-    explicit NotesDb(int version = 1, std::vector<std::string> upgrade = {}, const std::string& name = "notes.db")
+    explicit NotesDb(int version = 1, std::vector<std::string> upgrade = {},
+                     const std::string& name = "notes.db")
         : BaseDbHelper(version), _upgrade(std::move(upgrade)) {
         open(name);
     }
@@ -49,7 +50,9 @@ public:
     std::vector<int> upgradedFrom;
 
 private:
-    void createTables() override { execSql("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT, data BLOB)"); }
+    void createTables() override {
+        execSql("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT, data BLOB)");
+    }
 
     void updateTables(int oldVersion) override {
         upgradedFrom.push_back(oldVersion);
@@ -95,9 +98,9 @@ TEST_F(StorageTest, EachFailureIsLoggedAndReported) {
 
     EXPECT_THAT(reportedErrorTypes(), ElementsAre("prepare", "bindText", "exeSql", "open", "prepare"));
     EXPECT_THAT(log.takeErrors(),
-                ElementsAre(HasSubstr("[DB] prepare failed: "), "[DB] sql: SELEKT ?", HasSubstr("bind 2 arg failed"),
-                            HasSubstr("[DB] exeSql failed: UNIQUE"), "failed to open db",
-                            HasSubstr("[DB] prepare failed: "), "[DB] sql: SELECT 5"));
+                ElementsAre(HasSubstr("[DB] prepare failed: "), "[DB] sql: SELEKT ?",
+                            HasSubstr("bind 2 arg failed"), HasSubstr("[DB] exeSql failed: UNIQUE"),
+                            "failed to open db", HasSubstr("[DB] prepare failed: "), "[DB] sql: SELECT 5"));
 }
 
 TEST_F(StorageTest, AFailedUpgradeChangesNothingAndIsTriedAgain) {
