@@ -34,20 +34,22 @@ public:
     /// Whether the record's file is there, with the recorded size. False for null.
     bool isCacheValid(const CachedVersion* version) const;
     /// Whether the entry's storage file has the entry's size and digest.
-    bool verifyContentFile(Puzzle* puzzle) const;
+    bool verifyContentFile(const Puzzle* puzzle) const;
 
     PuzzleDownloadTask* getRunningTaskById(const std::string& id);
 
 private:
     // ---- The records: PuzzleDownloaderVersions.cpp
 
+    bool hasCurrentCopy(const Puzzle* puzzle) const;
     void loadCachedVersions();
-    void adoptBuiltinPackage(Puzzle* puzzle);
+    void adoptBuiltinPackage(const Puzzle* puzzle);
     /// Whether the storage file holds the package afterwards.
-    bool copyBuiltinDataIfNeed(Puzzle* puzzle);
-    void setCachedVersion(Puzzle* puzzle);
+    bool copyBuiltinDataIfNeed(const Puzzle* puzzle);
+    void setCachedVersion(const Puzzle* puzzle);
     bool saveCachedVersions() const;
-    void saveNewCachedVersion(Puzzle* puzzle);
+    /// Also deletes the picture's other files.
+    void saveNewCachedVersion(const Puzzle* puzzle);
     void removeCopyIfDamaged(int puzzleId) const;
 
     // ---- The downloads
@@ -56,7 +58,7 @@ private:
     void activeDownloader();
     /// The answer is empty when the server names no patch.
     void loadPatchUrl(const CachedVersion* version, const std::function<void(const std::string&)>& answer);
-    void startTransfer(PuzzleDownloadTask& task);
+    void startTransfer(const PuzzleDownloadTask& task);
 
     std::optional<PuzzleDownloadTask> takeRunningTask(const std::string& id);
     void onFileTaskSuccess(const engine::DownloadTask& transfer);
