@@ -10,6 +10,7 @@ namespace desktop {
 
 struct Options {
     std::string dataFolder;
+    /// When empty, a local server is started.
     std::string serverOrigin;
     bool offline = false;
     /// None: as large as fits the screen.

@@ -117,11 +117,12 @@ protected:
     LogCapture log;
     desktop::TempFolder folder;
     TinyApp app;
-    std::optional<Driver> driver{DriverOptions{.appInit = [](JNIEnv*) {},
-                                               .dataFolder = folder.path() + "data",
-                                               .frame = {200, 200},
-                                               .clock = kStart,
-                                               .language = "de-AT"}};
+    DriverOptions options{.appInit = [](JNIEnv*) {},
+                          .dataFolder = folder.path() + "data",
+                          .frame = {200, 200},
+                          .clock = kStart,
+                          .language = "de-AT"};
+    std::optional<Driver> driver{options};
 };
 
 TEST_F(DriverTest, TheGameLaunchesAtTheFirstWaitAndLivesOnTheDriversClock) {
@@ -236,7 +237,6 @@ TEST_F(DriverTest, DrawsAndMeasuresTheFrame) {
 
 TEST_F(DriverTest, JavaAnswersCanBeFixed) {
     EXPECT_EQ(zumbra::getCountry(), "AT");
-    EXPECT_NE(zumbra::getNetworkStatus(), "offline");
     run("java getIntConfig:ad_break_first 5");
     EXPECT_GT(zumbra::getIntConfig("ad_break_interval"), 5);
     run("java getIntConfig -1");
@@ -266,6 +266,28 @@ TEST_F(DriverTest, CallsComeInOneOrderAndResultsInTheNextFrame) {
         {"java": "openLink", "args": ["https://b.example/"]},
         {"java": "getVersion", "args": []}])"_json);
     EXPECT_EQ(run("calls")["calls"], json::array());
+}
+
+TEST_F(DriverTest, RequestsGoToALocalServerThatKeepsItsAccountsUnlessToldOtherwise) {
+    const std::string token = driver->localServer()->createAccount().token;
+    const auto statusAfterRestart = [&] {
+        driver.emplace(options);
+        int status = -1;
+        HttpClient::shared().send({.url = "https://a.example/api/accountData/v2",
+                                   .headers = {"X-ZQB-SESSION-TOKEN:" + token},
+                                   .onResponse = [&](const HttpResponse& reply) { status = reply.status; }});
+        run("wait 0.017");
+        return status;
+    };
+    EXPECT_EQ(statusAfterRestart(), 200);
+
+    const server::LocalServer other({.stateFolder = folder.path() + "other"});
+    options.serverOrigin = other.origin();
+    EXPECT_EQ(statusAfterRestart(), 403);
+
+    options.offline = true;
+    EXPECT_EQ(statusAfterRestart(), 0);
+    EXPECT_EQ(zumbra::getNetworkStatus(), "offline");
 }
 
 TEST_F(DriverTest, CallsExportedEntryPoints) {
