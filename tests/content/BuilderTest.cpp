@@ -98,6 +98,7 @@ TEST_F(BuilderTest, OnlyWhatHasChangedIsMadeAgainAndWhatHasNoSourceGoes) {
     EXPECT_THAT(build().made, IsEmpty());
 
     put("files/layout/a.xml", "two");
+    put("files/layout/.backups/a.xml", "one");
     EXPECT_THAT(build().made, ElementsAre(tree / "files/layout/a.xml"));
     EXPECT_EQ(readFile(output / "assets/layout/a.xml"), "two");
 
@@ -149,6 +150,7 @@ TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
         {"strings/b.json", topic("K", "a", {{"th", nullptr}}), "\"K\" has no text in th"},
         {"strings/b.json", topic("K", "a", {{"ar", "b"}}), "unknown language ar"},
         {"strings/b.json", topic("K", "%s %d", {{"fr", "%d %s"}}), "other placeholders in fr"},
+        {"strings/b.json", topic("K", "%.f m", {{"fr", "m"}}), "other placeholders in fr"},
         {"strings/b.json", topic("K", "<a href='x'>a</a>", {{"ja", "<a href='x'>a"}}),
          "other placeholders in ja"},
         {"strings/b.json", R"({"K": {}, "K": {}})", "\"K\" is defined twice"},

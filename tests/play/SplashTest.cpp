@@ -9,7 +9,9 @@
 #include "engine/io/Files.h"
 #include "framework/AppHooks.h"
 #include "framework/nodes/Factories.h"
+#include "framework/text/Language.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -34,8 +36,18 @@ struct SplashTest : testing::Test {
         return arguments;
     }
 
+    tests::LogCapture log;
     tests::Driver driver{{.language = "de"}};
 };
+
+TEST_F(SplashTest, StartUpLogsNoErrorAndOffersOnlyLanguagesThatHaveTheirTexts) {
+    run("wait 0.9");
+    EXPECT_THAT(log.takeErrors(), IsEmpty());
+    for (const qelvar::Language language : qelvar::getSupportedLangs()) {
+        const std::string table = "i18n/" + qelvar::getLanguageCode(language) + ".json";
+        EXPECT_TRUE(engine::Files::shared().readText(table)) << table;
+    }
+}
 
 TEST_F(SplashTest, TheLogoShowsAndEachLinkOpensItsAddress) {
     run("wait 0.1");

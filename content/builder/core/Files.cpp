@@ -15,7 +15,9 @@ std::vector<Path> list(const Path& folder, const Filter& isWanted) {
     std::vector<Path> paths;
     if (!is_directory(folder)) return paths;
     for (const fs::directory_entry& entry : Iterator(folder)) {
-        const bool isHidden = entry.path().filename().string().starts_with('.');
+        const bool isHidden =
+            std::ranges::any_of(entry.path().lexically_relative(folder),
+                                [](const Path& name) { return name.string().starts_with('.'); });
         if (!isHidden && isWanted(entry)) paths.push_back(entry.path());
     }
     std::ranges::sort(paths);

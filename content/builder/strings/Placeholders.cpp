@@ -5,7 +5,8 @@
 namespace content {
 
 std::multiset<std::string> placeholdersOf(const std::string& text) {
-    static const std::regex kForm(R"(%%|%(\d+\$)?(-?\d*(?:\.\d+)?[sdf]))");
+    // The forms that the game's `formatText` fills in.
+    static const std::regex kForm(R"(%%|%(\d+\$)?([-0]*\d*(?:[sd]|(?:\.\d*)?f)))");
     static const std::regex kTag("</?[a-z][^<>]*>");
 
     std::multiset<std::string> placeholders;
