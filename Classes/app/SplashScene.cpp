@@ -1,6 +1,7 @@
 #include "Classes/app/SplashScene.h"
 
 #include "Classes/app/PrivacyDialog.h"
+#include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
 #include "bridge/Links.h"
@@ -82,7 +83,10 @@ void SplashScene::onEnterFinished() {
 }
 
 void SplashScene::checkUpdate() {
-    AccountStore::shared().signInAnonymously([](bool) { AccountStore::shared().syncFromServer(); });
+    AccountStore::shared().signInAnonymously([](bool ok) {
+        if (ok) PuzzleStore::shared().checkUpdate();
+        AccountStore::shared().syncFromServer();
+    });
 }
 
 void SplashScene::onExit() {
