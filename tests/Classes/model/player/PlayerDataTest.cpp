@@ -97,6 +97,7 @@ TEST_F(PlayerDataTest, OnlyWhatTheBalanceCoversIsSpentToldAndUploaded) {
     EXPECT_THAT(watcher.hints, ElementsAre(5));
     EXPECT_THAT(reported("coin_count"), ElementsAre(99, 100, 0));
     EXPECT_THAT(reported("lt_coin_use"), ElementsAre(100));
+    EXPECT_THAT(server.requests("/api/accountData/v2"), SizeIs(1));
 }
 
 TEST_F(PlayerDataTest, ABalanceStopsAtItsLimit) {
