@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/app/SplashScene.h"
+#include "Classes/online/AdManager.h"
 #include "Classes/online/Stats.h"
 #include "Classes/online/UserTimeTracker.h"
 #include "Classes/ui/Sounds.h"
@@ -67,6 +68,7 @@ bool AppDelegate::onLaunched() {
 
 void AppDelegate::onEnterBackground() {
     Director::shared().stopAnimation();
+    AdManager::shared().onBackground();
     Sounds::onEnterBackground();
     Stats::onAppEnterBackground();
     UserTimeTracker::onAppEnterBackground();
@@ -74,6 +76,7 @@ void AppDelegate::onEnterBackground() {
 
 void AppDelegate::onEnterForeground() {
     Director::shared().startAnimation();
+    AdManager::shared().onForeground();
     Sounds::onEnterForeground();
     Stats::onAppEnterForeground();
     UserTimeTracker::onAppEnterForeground();

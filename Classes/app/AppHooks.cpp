@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "Classes/online/AccountStore.h"
+#include "Classes/online/AdManager.h"
 #include "Classes/online/Stats.h"
 #include "Classes/ui/Sounds.h"
-#include "bridge/Ads.h"
 
 float getBannerAdHeight() {
-    return zumbra::getBannerHeight();
+    return AdManager::shared().getBannerHeight();
 }
 
 bool isBannerOnTop() {

@@ -37,10 +37,6 @@ JNIEXPORT void Java_com_morbek_zumbra_Zumbra_onImagePicked(JNIEnv* env, jclass, 
     zumbra::setThinkingUserProperty(engine::fromJavaString(env, path), code);
 }
 
-JNIEXPORT jboolean Java_com_morbek_ad_AdProvider_isRewardAd(JNIEnv*, jclass, jint unit) {
-    return unit > 3;
-}
-
 }  // extern "C"
 
 namespace tests {
