@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "Classes/model/levels/PuzzleStore.h"
+#include "engine/scene/Node.h"
+
+class GameData;
+namespace engine {
+class Label;
+}
+namespace qelvar {
+class SpineAnimation;
+}
+
+/// The way into every game: `qelvar::show<GameLoader>(puzzle, round)`. It turns input off, closes the clouds,
+/// loads the picture and opens them on the game. After a failure the player has input again, on a screen that
+/// leads on, and is told why. Either way it acts once and removes itself.
+class GameLoader : public engine::Node, public PuzzleLoadListener {
+public:
+    /// The empty scene on which the loader waits between two games.
+    static constexpr char kHoldingSceneName[] = "game_loader_hack";
+
+    GameLoader();
+    ~GameLoader() override;
+
+    /// Round 0 is the classic one. False, with nothing changed, when there is no picture.
+    bool init(Puzzle* puzzle, int extraRound);
+
+    /// Called when the picture's load has ended, well or not, before the loader acts on that.
+    void setOnLoadCallback(const std::function<void()>& callback) { _onLoadCallback = callback; }
+
+    void onPuzzleLoaded(PuzzleLoadResult result, int puzzleId, PuzzleData* data) override;
+
+private:
+    void startLoading();
+    void moveToHoldingScene();
+    /// False when the scene cannot be built.
+    bool startLevel(PuzzleData* level);
+    template <class T>
+    bool startGame(GameData* data);
+    void giveUp(PuzzleLoadResult result);
+
+    // GameLoaderCurtain.cpp
+    void showTransInAnim();
+    void showTransOutAnim();
+
+    int _extraRound = 0;
+    /// Null once the loader has acted on a result.
+    engine::RefPtr<Puzzle> _puzzle;
+    qelvar::SpineAnimation* _cloudSpine = nullptr;
+    engine::Node* _hintSprite = nullptr;
+    engine::Label* _loadingLabel = nullptr;
+    bool _fromGame = false;
+    std::function<void()> _onLoadCallback;
+};
