@@ -24,7 +24,8 @@ void TabListView::saveState(qelvar::SceneState* state) {
 
 void TabListView::restoreState(qelvar::SceneState* state) {
     if (!qelvar::hasMember(state->values(), kScrollKey)) return;
-    _tableView->jumpToPosition({0, opt(state->values(), kScrollKey, 0.0f)});
+    // Within the ends, because the list may have shrunk since.
+    _tableView->jumpTo({0, opt(state->values(), kScrollKey, 0.0f)});
 }
 
 void TabListView::resize(engine::Size size) {

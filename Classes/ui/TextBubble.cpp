@@ -101,8 +101,8 @@ bool TextBubble::appearInSceneOf(Node* node) {
 
 void TextBubble::listenForTouches() {
     auto* listener = makeAuto<TouchListener>();
-    listener->onBegan = [this](Touch& touch, Event&) {
-        if (!touch.isFromWheel()) fadeAway();
+    listener->onBegan = [this](Touch&, Event&) {
+        fadeAway();
         return false;
     };
     Input::shared().addListener(listener, this);

@@ -5,8 +5,8 @@
 #include "engine/render/NineSlice.h"
 #include "engine/text/Label.h"
 
-/// A speech bubble that names the thing at its arrow. It fades at the next touch, which it lets through, and
-/// then stays in its scene unseen.
+/// A speech bubble that names the thing at its arrow. It fades at the next touch or turn of the mouse
+/// wheel, which it lets through, and then stays in its scene unseen.
 class TextBubble : public engine::NineSlice {
 public:
     /// False when the bubble's sprite frame is not loaded.

@@ -160,7 +160,8 @@ void UrlSprite::showLoading() {
 }
 
 void UrlSprite::showLoaded() {
-    if (!isWebAddress(_url)) setImage(_localPath);
+    // A missing picture must not leave the last one showing, which in a recycled cell is another row's.
+    if (!isWebAddress(_url) && !setImage(_localPath)) dropPicture();
     fitPicture();
     setShown(_scale9PlaceHolder, false);
     setShown(_loadingSprite, false);

@@ -30,7 +30,7 @@ void SpineAnimation::setAnimation(int track, const std::string& name, bool loop)
 }
 
 void SpineAnimation::setOnCompleteCallback(CompleteCallback callback) {
-    _skeleton->setCompletionListener([callback = std::move(callback)](const AnimationTrack& track) {
+    _skeleton->replaceCompletionListener([callback = std::move(callback)](const AnimationTrack& track) {
         if (callback) callback(track.animationName());
     });
 }

@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kRandomPlayKey = "random_play";
+
 /// `low` itself when nothing lies between the two.
 int randomBelow(int low, int limit) {
     return limit > low ? Chance::shared().random().integer(low, limit - 1) : low;
@@ -20,11 +22,16 @@ void ZQelvarSpine::randomAnimation(int track, const std::vector<std::string>& na
                                    int maxInterval) {
     if (names.empty()) return;
     playOneOf(track, names);
-    setCompletionListener([=, this](const AnimationTrack& completed) {
+    replaceCompletionListener([=, this](const AnimationTrack& completed) {
         if (completed.number() != track) return;
         const auto delay = static_cast<float>(randomBelow(minInterval, maxInterval));
-        scheduleOnce("random_play", delay, [=, this] { playOneOf(track, names); });
+        scheduleOnce(kRandomPlayKey, delay, [=, this] { playOneOf(track, names); });
     });
+}
+
+void ZQelvarSpine::replaceCompletionListener(CompletionListener listener) {
+    unschedule(kRandomPlayKey);
+    setCompletionListener(std::move(listener));
 }
 
 void ZQelvarSpine::playOneOf(int track, const std::vector<std::string>& names) {

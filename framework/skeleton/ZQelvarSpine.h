@@ -17,6 +17,9 @@ public:
     /// until that is replaced. Without names it does nothing.
     void randomAnimation(int track, const std::vector<std::string>& names, int minInterval, int maxInterval);
 
+    /// Sets the listener and ends random playback, even in the wait between two of its animations.
+    void replaceCompletionListener(CompletionListener listener);
+
     /// Takes the atlas's pages out of the texture cache, so that they are freed with the last skeleton that
     /// shows them.
     void forceReleaseTexture();

@@ -103,19 +103,25 @@ TEST_F(TextBubbleTest, ItWrapsAtItsMaximumWidth) {
     EXPECT_EQ(bubble->contentSize(), natural);
 }
 
-TEST_F(TextBubbleTest, TheNextTouchFadesItAndGoesOn) {
+TEST_F(TextBubbleTest, TheNextTouchOrTurnOfTheWheelFadesItAndGoesOn) {
     target->setPosition({200, 100});
     int clicks = 0;
     target->setCallBack([&] { ++clicks; });
     TextBubble* bubble = makeBubble();
-    bubble->showOnTop(target);
-    Input::shared().wheel({200, 100}, 1);
-    wait(0.2f);
-    EXPECT_EQ(bubble->opacity(), 255);
+    for (const bool byWheel : {false, true}) {
+        SCOPED_TRACE(byWheel);
+        bubble->showOnTop(target);
+        wait(0.2f);
+        EXPECT_EQ(bubble->opacity(), 255);
 
-    tap({200, 100});
-    wait(0.2f);
-    EXPECT_EQ(bubble->opacity(), 0);
+        if (byWheel) {
+            Input::shared().wheel({200, 100}, 1);
+        } else {
+            tap({200, 100});
+        }
+        wait(0.2f);
+        EXPECT_EQ(bubble->opacity(), 0);
+    }
     EXPECT_EQ(clicks, 1);
 }
 

@@ -55,6 +55,17 @@ TEST_F(TabList, ANewListOpensWhereTheOldOneWasLeft) {
     auto* list = qelvar::create<TwentyRows>(Size{400, 400});
     list->restoreState(state);
     EXPECT_EQ(list->offset(), -730.5f);
+    EXPECT_THAT(list->table().innerContainer()->children(),
+                testing::Each(testing::ResultOf([](const auto& cell) { return cell->position().y; },
+                                                testing::Lt(1200))));
+}
+
+TEST_F(TabList, APlaceThatWasSavedInALongerListOpensAtTheTop) {
+    const auto state = makeRef<qelvar::SceneState>(nullptr);
+    state->values()["list_y"] = -3000;
+    auto* list = qelvar::create<TwentyRows>(Size{400, 400});
+    list->restoreState(state);
+    EXPECT_EQ(list->offset(), -1600);
 }
 
 TEST_F(TabList, AListThatGrowsFillsItsNewRoomFromTheSameTop) {

@@ -182,6 +182,14 @@ TEST_F(RemoteImagesTest, AFileThatIsNoPictureShowsTheFailureAndIsFetchedAnewNext
     EXPECT_THAT(colorAt(kMiddle), isColor(kRed));
 }
 
+TEST_F(RemoteImagesTest, AMissingLocalPictureShowsNothingInPlaceOfTheLastOne) {
+    UrlSprite* sprite = show("");
+    sprite->setUrl("blue.png");
+    sprite->setUrl("missing.png");
+    EXPECT_THAT(log.takeErrors(), SizeIs(1));
+    EXPECT_THAT(colorAt(kMiddle), isColor(kBlack));
+}
+
 TEST_F(RemoteImagesTest, ARemoteTextureGoesWithTheLastSpriteThatShowsIt) {
     const std::string url = publish("red", kRed);
     UrlSprite* first = show(url);

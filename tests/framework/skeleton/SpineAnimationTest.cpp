@@ -81,4 +81,14 @@ TEST_F(SpineAnimationTest, RandomPlaybackWaitsWithinItsBoundsAndHeedsOnlyItsTrac
     EXPECT_THAT(played, ElementsAre("click", "jump"));
 }
 
+TEST_F(SpineAnimationTest, ANewCallbackEndsRandomPlaybackEvenDuringItsWait) {
+    dot->randomAnimation(1, {"jump"}, 1, 1);
+    wait(1.5f);
+    std::vector<std::string> completed;
+    dot->setOnCompleteCallback([&](const std::string& name) { completed.push_back(name); });
+    dot->setAnimation(1, "click", false);
+    wait(3);
+    EXPECT_THAT(completed, ElementsAre("click"));
+}
+
 }  // namespace
