@@ -1,10 +1,13 @@
 #include "Classes/app/CustomNodeMaker.h"
 
+#include "Classes/ui/CoinHud.h"
 #include "Classes/ui/CommonButtons.h"
+#include "Classes/ui/HintButton.h"
 #include "bridge/Device.h"
 #include "engine/core/Log.h"
 #include "framework/AppHooks.h"
 #include "framework/layout/LayoutAttributes.h"
+#include "framework/nodes/Factories.h"
 #include "framework/text/Labels.h"
 #include "framework/text/Strings.h"
 
@@ -36,6 +39,8 @@ Node* createVersionLabel(const Json& element) {
 Node* CustomNodeMaker::makeCustomNode(const Json& element) {
     const std::string type = elementType(element);
     if (type == "CommonButton") return createStyledButton(element);
+    if (type == "CoinHud") return create<CoinHud>();
+    if (type == "HintButton") return create<HintButton>();
     if (type == "Version") return createVersionLabel(element);
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "Classes/ui/Effects.h"
 
+#include "Classes/ui/pools/QelvarCache.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/layout/Align.h"
@@ -33,6 +34,23 @@ void setAttachmentsColor(qelvar::SpineAnimation* animation, const std::string& s
     Slot* slot = data->findSlot(slotName);
     if (!slot) return logError("The skeleton %s has no slot \"%s\"", data->path().c_str(), slotName.c_str());
     for (Attachment& attachment : slot->attachments) attachment.color = glm::clamp(color, 0.0f, 1.0f);
+}
+
+void removeNextFrame(Node* node) {
+    node->scheduleOnce("safe_remove", 0, [node] { node->removeFromParent(); });
+}
+
+qelvar::SpineAnimation* playBurst(Node& parent, const std::string& skeleton, const std::string& animation,
+                                  int zOrder) {
+    qelvar::SpineAnimation* burst = QelvarCache::getSpineAnimation(skeleton);
+    parent.addChild(burst, zOrder);
+    burst->setAnimation(1, animation, false);
+    burst->setOnCompleteCallback([burst](const std::string&) { removeNextFrame(burst); });
+    return burst;
+}
+
+void showCollectBurst(Node& parent, Vec2 position) {
+    playBurst(parent, "spine/challenge/light_collect.json", "light_collect", -1)->setPosition(position);
 }
 
 void makeTopFireworks(Node* parent, int zOrder) {

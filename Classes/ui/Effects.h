@@ -1,6 +1,6 @@
 #pragma once
 
-// Recolouring skeletons, and the fireworks of the game's happy moments.
+// Recolouring skeletons, and the bursts and fireworks of the game's happy moments.
 
 #include <string>
 
@@ -12,6 +12,16 @@ engine::SkeletonColor Color4BToSpineColor(engine::Color color);
 /// skeleton lacks logs an error.
 void setAttachmentsColor(qelvar::SpineAnimation* animation, const std::string& slotName,
                          engine::SkeletonColor color);
+
+/// Takes the node off its parent in the next frame, which gives a pooled one back. For use in its callbacks.
+void removeNextFrame(engine::Node* node);
+
+/// Plays a pooled skeleton's animation once, on track 1, and then gives the skeleton back.
+qelvar::SpineAnimation* playBurst(engine::Node& parent, const std::string& skeleton,
+                                  const std::string& animation, int zOrder);
+
+/// The flash of light behind a reward that appears or is collected.
+void showCollectBurst(engine::Node& parent, engine::Vec2 position);
 
 // These play once and remove themselves. Without a parent they do nothing.
 
