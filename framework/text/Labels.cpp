@@ -97,6 +97,10 @@ float getFontSize(const Label* label) {
     return label->fontSize();
 }
 
+void shrinkToWidth(Label* label, float width) {
+    label->setScale(shrinkFactor(label->contentSize().width, width));
+}
+
 void scaleToFit(Label* label, Size box, float minFontSize) {
     label->setDimensions({box.width, 0});
     for (float size = label->fontSize(); size > minFontSize && !fits(label, box);) {

@@ -36,6 +36,9 @@ void setFontSize(engine::Label* label, float size);
 /// 0 for a bitmap label.
 float getFontSize(const engine::Label* label);
 
+/// Sets the label's scale: 1, or less when it would be wider than `width`.
+void shrinkToWidth(engine::Label* label, float width);
+
 /// Wraps the text at the box's width, shrinks its font until it fits or is down to `minFontSize`, and then
 /// scales the label if it is still too large.
 void scaleToFit(engine::Label* label, engine::Size box, float minFontSize);
