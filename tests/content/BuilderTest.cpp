@@ -90,6 +90,18 @@ TEST_F(BuilderTest, TheEngineShowsADrawingAsItWasDrawnFromASheetAnImageOrASkelet
     }
 }
 
+TEST_F(BuilderTest, ADrawingWithATableGivesAFrameForEachLine) {
+    put("sheets/main/ui/lamp.svg",
+        svg(8, 8, "<?frames name fill\n stop red\n go lime ?><rect width='8' height='8' fill='${fill}'/>"));
+    ASSERT_THAT(build().errors, IsEmpty());
+    ASSERT_TRUE(SpriteFrameCache::shared().addSheetFile("res/main.plist"));
+
+    for (const auto& [name, color] : {std::pair{"ui/stop.png", kRed}, {"ui/go.png", kGreen}}) {
+        scene->addChild(Sprite::fromImage(name));
+        EXPECT_THAT(colorAt({1, 1}), isColor(color));
+    }
+}
+
 TEST_F(BuilderTest, OnlyWhatHasChangedIsMadeAgainAndWhatHasNoSourceGoes) {
     put("sheets/main/a.svg", svg(8, 8, "<circle r='5'/>"));
     put("files/layout/a.xml", "one");
@@ -158,6 +170,9 @@ TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
         {"sheets/main/b.svg", svg(8, 8, "<use href='noto:snark'/>"), "no \"snark\""},
         {"sheets/main/b.svg", svg(8, 8, "<circle r='4' fill='url(#gone)'/>"),
          "\"#gone\" is not in this drawing"},
+        {"sheets/main/b.svg", svg(8, 8, "<?frames name r\n b1 ?>"), "\"b1\" needs one word for each"},
+        {"sheets/main/b.svg", svg(8, 8, "<?frames name\n b1 ?><circle r='${r}'/>"), "${r} is no column"},
+        {"sheets/main/b.svg", svg(8, 8, "<?frames name\n b1\n b1 ?>"), "\"b1\" is there twice"},
         {"images/b.svg", svg(8, 8, "<g>"), "XML"},
         {"images/b.svg", svg(4097, 8, ""), "longer than 4096"},
         {"images/b.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'/>", "needs a width"},
