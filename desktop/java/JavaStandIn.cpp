@@ -82,7 +82,7 @@ void JavaStandIn::addIgnored(std::string_view className, std::string_view name) 
 }
 
 JavaStandIn::JavaStandIn(const JavaStandInOptions& options) {
-    addAdvertisements();
+    addAdvertisements(options);
     addAnalytics();
     addRemoteConfig(options.remoteConfigFile);
     addDevice(options);
@@ -105,13 +105,28 @@ std::optional<std::string> JavaStandIn::resultTypeOf(const std::string& method) 
     return std::nullopt;
 }
 
-void JavaStandIn::addAdvertisements() {
-    addConstant<int>(kAdsClass, "isAdReady", false);
+std::optional<Advertisement> JavaStandIn::takeAdvertisement() {
+    if (_waitingAds.empty()) return std::nullopt;
+    const Advertisement oldest = _waitingAds.front();
+    _waitingAds.pop_front();
+    return oldest;
+}
+
+void JavaStandIn::addAdvertisements(const JavaStandInOptions& options) {
+    const std::function isReady = [options](int unit) {
+        if (Advertisement(unit).isRewarded()) return !options.offline;
+        return options.isInterstitialReady && options.isInterstitialReady(unit);
+    };
+    add(kAdsClass, "isAdReady", isReady);
+    add(kAdsClass, "showAd", std::function([this, isReady](int unit, const Text&) {
+            // The game waits for the end of a rewarded one, ready or not.
+            const Advertisement advertisement(unit);
+            if (advertisement.isRewarded() || isReady(unit)) _waitingAds.push_back(advertisement);
+        }));
     addConstant(kAdsClass, "isSubjectToGDPR", false);
     addConstant(kAdsClass, "getBannerHeight", 0);
     addConstant(kAdsClass, "getAdLTV", 0.0);
     addConstant(kAdsClass, "getAdTop30Count", 0);
-    addIgnored<int, Text>(kAdsClass, "showAd");
     addIgnored<bool>(kAdsClass, "showGdprDialog");
     addIgnored<int>(kAdsClass, "setGameLevel");
     for (const char* name : {"enableShowGdpr", "showBannerAd", "hideBannerAd", "showAdDebugUI"}) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "desktop/host/BuildFolder.h"
+#include "desktop/java/Advertisement.h"
 #include "engine/java/JavaPart.h"
 
 namespace desktop {
@@ -17,24 +19,31 @@ struct JavaStandInOptions {
     std::function<void(const std::string& url)> openUrl;
     /// A JSON object of integers and texts.
     std::string remoteConfigFile = buildFolder() + "remote_config.json";
+    /// When it is not set, no interstitial is ever ready. A rewarded advertisement is, unless offline.
+    std::function<bool(int unit)> isInterstitialReady;
 };
 
 /// Answers in process what the app's Java part answers on a phone; an `engine::JavaLink` puts it to use.
-/// It sends analytics nowhere and has no advertisements. Safe on any thread, since nothing in it changes.
+/// It sends analytics nowhere and has no banner. Safe on any thread, but for the advertisements.
 /// The methods that read files need a running engine.
 class JavaStandIn : public engine::JavaPart {
 public:
     explicit JavaStandIn(const JavaStandInOptions& options);
+    JavaStandIn(const JavaStandIn&) = delete;
+    JavaStandIn& operator=(const JavaStandIn&) = delete;
 
     std::optional<engine::JavaValue> call(const engine::JavaCall& call) override;
 
     /// The result type, as a descriptor writes it, of the methods of that name. Nothing when there is none.
     std::optional<std::string> resultTypeOf(const std::string& method) const;
 
+    /// The oldest advertisement that waits to be shown. The host asks between frames, and must end it.
+    std::optional<Advertisement> takeAdvertisement();
+
 private:
     using Method = std::function<engine::JavaValue(std::span<const engine::JavaValue>)>;
 
-    void addAdvertisements();
+    void addAdvertisements(const JavaStandInOptions& options);
     void addAnalytics();
     void addRemoteConfig(const std::string& file);
     void addDevice(const JavaStandInOptions& options);
@@ -54,6 +63,7 @@ private:
 
     /// By `JavaCall::signature`.
     std::map<std::string, Method> _methods;
+    std::deque<Advertisement> _waitingAds;
 };
 
 }  // namespace desktop

@@ -20,32 +20,49 @@ constexpr float kLongestStep = 0.1f;
 }  // namespace
 
 void FrameLoop::run() {
-    Engine& engine = Engine::shared();
     followWindowSize();
     while (!_host.isQuitting()) {
         SDL_Event event;
-        if (engine.isInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+        if (_minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
             handle(event);
         } else {
             runFrame();
         }
     }
-    engine.enterBackground();
+    Engine::shared().enterBackground();
 }
 
 void FrameLoop::handle(const SDL_Event& event) {
-    Engine& engine = Engine::shared();
     if (event.type == SDL_QUIT) {
         _host.quit();
     } else if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: engine.enterBackground(); break;
+            case SDL_WINDOWEVENT_MINIMIZED: setMinimised(true); break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: engine.enterForeground(); break;
+            case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false); break;
             default: followWindowSize(); break;
         }
     }
-    if (!engine.isInBackground()) _input.handle(event);
+    if (_minimised) return;
+    _card ? handleOnCard(event) : _input.handle(event);
+}
+
+// It acts on releases, so that the game hears no half of a click or key.
+void FrameLoop::handleOnCard(const SDL_Event& event) {
+    if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE) {
+        _card->closeEarly();
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        _card->click(_input.toDesign(event.button.x, event.button.y));
+    }
+}
+
+void FrameLoop::setMinimised(bool minimised) {
+    _minimised = minimised;
+    if (minimised) {
+        Engine::shared().enterBackground();
+    } else if (!_card || !_card->isOpen()) {
+        Engine::shared().enterForeground();
+    }
 }
 
 void FrameLoop::followWindowSize() {
@@ -57,13 +74,27 @@ void FrameLoop::runFrame() {
     const Time now = steady_clock::now();
     const float seconds =
         std::min(duration<float>(now - std::exchange(_lastFrame, now)).count(), kLongestStep);
-    _input.advanceWheel(seconds);
-    Director::shared().runFrame(seconds);
+    advanceAdvertisement(seconds);
+    if (_card) {
+        _card->draw();
+    } else {
+        _input.advanceWheel(seconds);
+        Director::shared().runFrame(seconds);
+    }
     _host.showFrame();
 
     // Waiting for the display is not enough: it may be faster than the game, or not wait at all.
     _nextFrame = std::max(_nextFrame + kFramePeriod, steady_clock::now());
     std::this_thread::sleep_until(_nextFrame);
+}
+
+void FrameLoop::advanceAdvertisement(float seconds) {
+    if (_card) {
+        _card->advance(seconds);
+        if (!_card->isOpen()) _card.reset();
+    } else if (const auto advertisement = _java.takeAdvertisement()) {
+        _card.emplace(*advertisement);
+    }
 }
 
 }  // namespace desktop

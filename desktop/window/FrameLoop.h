@@ -1,16 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
+#include "desktop/java/AdCard.h"
+#include "desktop/java/JavaStandIn.h"
 #include "desktop/window/InputTranslator.h"
 #include "desktop/window/WindowHost.h"
 
 namespace desktop {
 
-/// Runs a launched engine in the window, 60 frames a second, and sleeps while the window is minimised.
+/// Runs a launched engine in the window, 60 frames a second, and sleeps while the window is minimised. When
+/// the game asks for an advertisement, a card gets the frames and the input until that ends.
 class FrameLoop {
 public:
-    explicit FrameLoop(WindowHost& host) : _host(host) {}
+    FrameLoop(WindowHost& host, JavaStandIn& java) : _host(host), _java(java) {}
 
     /// Returns when the window is closed or the game ends itself, with the game in the background.
     void run();
@@ -19,11 +23,17 @@ private:
     using Time = std::chrono::steady_clock::time_point;
 
     void handle(const SDL_Event& event);
+    void handleOnCard(const SDL_Event& event);
+    void setMinimised(bool minimised);
     void followWindowSize();
     void runFrame();
+    void advanceAdvertisement(float seconds);
 
     WindowHost& _host;
+    JavaStandIn& _java;
     InputTranslator _input;
+    std::optional<AdCard> _card;
+    bool _minimised = false;
     Time _lastFrame = std::chrono::steady_clock::now();
     Time _nextFrame = _lastFrame;
 };

@@ -19,12 +19,13 @@ public:
     /// Passes on a part of the wheel's turn, so that a notch glides over a few frames.
     void advanceWheel(float seconds);
 
+    engine::Vec2 toDesign(int windowX, int windowY) const;
+
 private:
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleWheel(const SDL_MouseWheelEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
-    engine::Vec2 toDesign(int windowX, int windowY) const;
 
     float _pixelDensity = 1;
     engine::Vec2 _wheelPoint;

@@ -53,7 +53,7 @@ void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& a
                          .serverOrigin = connection.origin(),
                          .offline = options.offline});
     if (!engine.launch()) throw std::runtime_error("the game could not start");
-    FrameLoop(host).run();
+    FrameLoop(host, java).run();
 }
 
 }  // namespace

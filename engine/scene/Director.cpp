@@ -56,12 +56,21 @@ void Director::runFrame(float seconds, bool rasterise) {
 }
 
 void Director::drawScene(bool rasterise) {
-    // A minimised window may have no pixels at all.
-    if (!_view || !std::isnormal(_view->scale())) return;
+    if (!_view) return;
     const bool rescaled = std::exchange(_drawnScale, _view->scale()) != _view->scale();
+    draw(_running, rescaled, rasterise);
+}
+
+void Director::drawInPlaceOfScene(Node& node) {
+    if (_view) draw(&node, true, true);
+}
+
+void Director::draw(Node* root, bool moved, bool rasterise) {
+    // A minimised window may have no pixels at all.
+    if (!std::isnormal(_view->scale())) return;
     Renderer& renderer = Renderer::shared();
     renderer.beginFrame(*_view, rasterise);
-    if (_running) _running->visit(renderer, Transform(1), rescaled);
+    if (root) root->visit(renderer, Transform(1), moved);
     renderer.endFrame();
 }
 

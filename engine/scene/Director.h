@@ -43,11 +43,14 @@ public:
 
     /// Draws the running scene as it is; no time passes.
     void drawScene(bool rasterise = true);
+    /// Draws a frame of this node alone: for what a host shows while the game is in the background.
+    void drawInPlaceOfScene(Node& node);
 
     /// Lets the scenes leave, while the services that they use are all still there.
     void shutDown();
 
 private:
+    void draw(Node* root, bool moved, bool rasterise);
     void changeScene(RefPtr<Scene> next);
 
     std::optional<View> _view;

@@ -146,13 +146,15 @@ json Driver::skip(Arguments& arguments) {
 
 json Driver::background(Arguments& arguments) {
     arguments.expectEnd();
+    _playerIsAway = true;
     _engine.enterBackground();
     return {};
 }
 
 json Driver::foreground(Arguments& arguments) {
     arguments.expectEnd();
-    _engine.enterForeground();
+    _playerIsAway = false;
+    if (!_ads.isOpen()) _engine.enterForeground();
     return {};
 }
 
@@ -162,6 +164,7 @@ void Driver::runFrame() {
     Network::shared().waitForTransfers(kTransferPatience);
     Clock::shared().advance(1 / kFramesPerSecond);
     Director::shared().runFrame(static_cast<float>(1 / kFramesPerSecond), false);
+    if (!_playerIsAway) _ads.advance();
 }
 
 }  // namespace tests

@@ -13,6 +13,7 @@
 #include "desktop/host/TempFolder.h"
 #include "engine/Engine.h"
 #include "tests/driver/CallLog.h"
+#include "tests/driver/ScriptedAds.h"
 #include "tests/driver/ScriptedJava.h"
 #include "tests/support/HeadlessHost.h"
 
@@ -90,9 +91,12 @@ private:
     CallLog _calls;
     ScriptedJava _java;
     engine::JavaLink _javaLink{_java};
+    ScriptedAds _ads{_java.standIn()};
     Host _host;
     engine::Engine _engine;
     bool _launched = false;
+    /// Between `background` and `foreground`; advertisements wait meanwhile.
+    bool _playerIsAway = false;
 };
 
 }  // namespace tests

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include <set>
+#include <map>
 
 #include "tests/driver/Arguments.h"
 #include "tests/driver/CommandError.h"
@@ -18,11 +18,15 @@ json Driver::java(Arguments& arguments) {
 }
 
 json Driver::ads(Arguments& arguments) {
-    const std::set<std::string> endings = {"watch", "skip", "fail", "silent"};
+    using enum ScriptedAds::Ending;
+    const std::map<std::string, ScriptedAds::Ending> endings = {
+        {"watch", Watch}, {"skip", Skip}, {"fail", Fail}, {"silent", Silent}};
     const std::string choice = "watch, skip, fail or silent";
-    if (!endings.contains(arguments.word(choice))) throw CommandError("expected " + choice);
+    const auto ending = endings.find(arguments.word(choice));
+    if (ending == endings.end()) throw CommandError("expected " + choice);
     arguments.expectEnd();
-    throw CommandError("this build has no advertisements yet");
+    _ads.setEnding(ending->second);
+    return {};
 }
 
 json Driver::native(Arguments& arguments) {

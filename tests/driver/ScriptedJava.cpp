@@ -19,6 +19,17 @@ std::string selectorText(const JavaValue& argument) {
 
 }  // namespace
 
+ScriptedJava::ScriptedJava(const desktop::JavaStandInOptions& options, CallLog& log)
+    : _standIn(withFixedInterstitials(options)), _log(log) {}
+
+desktop::JavaStandInOptions ScriptedJava::withFixedInterstitials(desktop::JavaStandInOptions options) {
+    options.isInterstitialReady = [this](int unit) {
+        const JavaValue arguments[] = {unit};
+        return fixedAnswer({.method = "isAdReady", .arguments = arguments}) == JavaValue(true);
+    };
+    return options;
+}
+
 void ScriptedJava::fixAnswer(const std::string& selector, const nlohmann::json& answer) {
     const std::string method = selector.substr(0, selector.find(':'));
     const std::optional<std::string> type = _standIn.resultTypeOf(method);

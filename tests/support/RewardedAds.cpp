@@ -1,25 +1,31 @@
 #include "tests/support/RewardedAds.h"
 
-#include "bridge/exports/AdExports.h"
-#include "engine/java/EntryPoints.h"
+#include "Classes/online/AdUnit.h"
+#include "desktop/java/Advertisement.h"
 
 namespace tests {
 
-using engine::callEntryPoint;
+namespace {
+
+/// Any rewarded unit will do: the game remembers which one it asked for.
+desktop::Advertisement rewardedAd() {
+    return desktop::Advertisement(AdUnit::kHint);
+}
+
+}  // namespace
 
 void watchRewardedAd() {
-    callEntryPoint(Java_com_morbek_ad_AdProvider_onRewardAdStarted);
-    callEntryPoint(Java_com_morbek_ad_AdProvider_onRewardAdCompleted);
-    callEntryPoint(Java_com_morbek_ad_AdProvider_onRewardAdClosed);
+    rewardedAd().open();
+    rewardedAd().close(true);
 }
 
 void skipRewardedAd() {
-    callEntryPoint(Java_com_morbek_ad_AdProvider_onRewardAdStarted);
-    callEntryPoint(Java_com_morbek_ad_AdProvider_onRewardAdClosed);
+    rewardedAd().open();
+    rewardedAd().close(false);
 }
 
 void failRewardedAd() {
-    callEntryPoint(Java_com_morbek_ad_AdProvider_onRewardAdFailed);
+    rewardedAd().fail();
 }
 
 }  // namespace tests

@@ -162,7 +162,6 @@ TEST_F(DriverTest, ABadCommandIsAnsweredWithItsFault) {
         {"java getIntConfig 4294967296", "integer"},
         {"java getModel " + std::string(100'000, '[') + std::string(100'000, ']'), "string"},
         {"ads maybe", "watch, skip"},
-        {"ads watch", "no advertisements"},
         {"native Zumbra_nothing []", "unknown entry point"},
         {"native Zumbra_onImagePicked [\"a\"]", "2 arguments"},
         {"native Zumbra_onImagePicked [1, 1]", "string"},
