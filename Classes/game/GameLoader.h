@@ -6,9 +6,6 @@
 #include "engine/scene/Node.h"
 
 class GameData;
-namespace engine {
-class Label;
-}
 namespace qelvar {
 class SpineAnimation;
 }
@@ -31,10 +28,11 @@ public:
     void setOnLoadCallback(const std::function<void()>& callback) { _onLoadCallback = callback; }
 
     void onPuzzleLoaded(PuzzleLoadResult result, int puzzleId, PuzzleData* data) override;
+    void onExit() override;
 
 private:
     void startLoading();
-    void moveToHoldingScene();
+    void leaveOldGame();
     /// False when the scene cannot be built.
     bool startLevel(PuzzleData* level);
     template <class T>
@@ -50,7 +48,9 @@ private:
     engine::RefPtr<Puzzle> _puzzle;
     qelvar::SpineAnimation* _cloudSpine = nullptr;
     engine::Node* _hintSprite = nullptr;
-    engine::Label* _loadingLabel = nullptr;
+    engine::Node* _loadingLabel = nullptr;
     bool _fromGame = false;
+    /// Set while that scene is about to take over.
+    engine::WeakPtr<engine::Node> _holdingScene;
     std::function<void()> _onLoadCallback;
 };

@@ -4,6 +4,7 @@
 
 #include "bridge/Display.h"
 #include "engine/core/Singleton.h"
+#include "framework/AppHooks.h"
 #include "framework/nodes/Nodes.h"
 
 namespace qelvar {
@@ -35,6 +36,10 @@ Rect getSafeAreaRect() {
 
 void resetSafeAreaRect() {
     singleton<SafeArea>().rect = {};
+}
+
+float getBottomInset() {
+    return getSafeAreaRect().y + (isBannerOnTop() ? 0 : getBannerAdHeight());
 }
 
 }  // namespace qelvar

@@ -9,4 +9,7 @@ engine::Rect getSafeAreaRect();
 /// Has it worked out again.
 void resetSafeAreaRect();
 
+/// What is lost at the bottom of the screen: the cutout, and the banner advertisement unless that is on top.
+float getBottomInset();
+
 }  // namespace qelvar

@@ -1,0 +1,119 @@
+#include "Classes/game/GameLoader.h"
+
+#include "Classes/game/GameScene.h"
+#include "Classes/game/dialogs/StorageFullDialog.h"
+#include "Classes/online/NoInternetDialog.h"
+#include "Classes/ui/Sounds.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/Input.h"
+#include "framework/nodes/Nodes.h"
+#include "framework/scenes/Navigation.h"
+#include "framework/scenes/TransitionPopOut.h"
+#include "framework/skeleton/SpineAnimation.h"
+
+using namespace engine;
+using namespace qelvar;
+
+namespace {
+
+constexpr char kTransition[] = "trans/home_to_game";
+constexpr Color kPaper{248, 249, 250};
+
+void showError(PuzzleLoadResult result) {
+    constexpr float kDelay = 0.2f;
+    if (result == PuzzleLoadResult::StorageFull) show<StorageFullDialog>(kDelay);
+    if (result == PuzzleLoadResult::Failed) show<NoInternetDialog>(kDelay);
+}
+
+/// The holding scene and the splash screen have nothing that leads on.
+bool isOnDeadEnd() {
+    return !dynamic_cast<StatefulScene*>(Director::shared().activeScene());
+}
+
+Scene* restorePreviousScene() {
+    SceneState* state = SceneStack::globalStack.pop();
+    return state ? state->restore() : nullptr;
+}
+
+}  // namespace
+
+GameLoader::GameLoader() {
+    // The transition into the game finds the loader by this name.
+    setName("game_loader");
+    PuzzleStore::shared().addLoadListener(this);
+}
+
+GameLoader::~GameLoader() {
+    PuzzleStore::shared().removeLoadListener(this);
+    if (_cloudSpine) _cloudSpine->forceReleaseTexture();
+}
+
+bool GameLoader::init(Puzzle* puzzle, int extraRound) {
+    if (!puzzle) return false;
+    _extraRound = extraRound;
+    _puzzle = puzzle;
+    _fromGame = GameScene::getCurrent() != nullptr;
+
+    Input::shared().setEnabled(false);
+    showTransInAnim();
+    runAction(act::sequence(act::delay(0.6f), act::call(Sounds::playBackgroundMusic), act::delay(0.2f),
+                            act::call([this] { startLoading(); })));
+    return true;
+}
+
+void GameLoader::startLoading() {
+    if (_fromGame) leaveOldGame();
+    scheduleOnce("load_schedule", 0, [this] {
+        if (_puzzle) PuzzleStore::shared().loadPuzzleData(_puzzle);
+    });
+}
+
+/// So that it drops its picture before the next one is loaded.
+void GameLoader::leaveOldGame() {
+    auto* scene = makeAuto<Scene>();
+    scene->setName(kHoldingSceneName);
+    // What the clouds open on after a failure.
+    scene->add<ColorLayer>(kPaper);
+    Director::shared().replaceScene(scene);
+    _holdingScene = scene;
+}
+
+void GameLoader::onExit() {
+    Node::onExit();
+    // Only now, because the old game is drawn once more after its successor has been asked for.
+    if (Node* scene = std::exchange(_holdingScene, {}).get()) resetParent(this, scene);
+}
+
+void GameLoader::onPuzzleLoaded(PuzzleLoadResult result, int puzzleId, PuzzleData* data) {
+    if (!_puzzle || _puzzle->id != puzzleId) return;
+    _puzzle = nullptr;
+    if (_onLoadCallback) _onLoadCallback();
+
+    if (result != PuzzleLoadResult::Downloaded) {
+        giveUp(result);
+    } else if (!startLevel(data)) {
+        giveUp(PuzzleLoadResult::Failed);
+    }
+    showTransOutAnim();
+}
+
+/// The transition turns input on again at its end.
+template <class T>
+bool GameLoader::startGame(GameData* data) {
+    // After a game, the back stack still holds the screen from which that was started.
+    return _fromGame ? replaceSceneWithAnim<T>(kTransition, data) : pushSceneWithAnim<T>(kTransition, data);
+}
+
+bool GameLoader::startLevel(PuzzleData* level) {
+    level->setExtraLevel(_extraRound);
+    GameData* data = nullptr;
+    return data && startGame<GameScene>(data);
+}
+
+void GameLoader::giveUp(PuzzleLoadResult result) {
+    Input::shared().setEnabled(true);
+    if (isOnDeadEnd())
+        Director::shared().replaceScene(TransitionPopOut::create(kSlideSeconds, restorePreviousScene()));
+    // In the next frame, so that the dialog goes to the screen that is coming.
+    scheduleOnce("showError", 0, [result] { showError(result); });
+}
