@@ -1,5 +1,6 @@
 #include "Classes/app/CustomNodeMaker.h"
 
+#include "Classes/game/GameGiftBox.h"
 #include "Classes/ui/CoinHud.h"
 #include "Classes/ui/CommonButtons.h"
 #include "Classes/ui/HintButton.h"
@@ -40,6 +41,7 @@ Node* CustomNodeMaker::makeCustomNode(const Json& element) {
     const std::string type = elementType(element);
     if (type == "CommonButton") return createStyledButton(element);
     if (type == "CoinHud") return create<CoinHud>();
+    if (type == "GameGiftBox") return create<GameGiftBox>();
     if (type == "HintButton") return create<HintButton>();
     if (type == "Version") return createVersionLabel(element);
     return nullptr;
