@@ -2,10 +2,12 @@
 
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
+#include "Classes/home/ScreenBelow.h"
 #include "Classes/online/NoInternetDialog.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Input.h"
+#include "engine/render/ColorLayer.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/scenes/Navigation.h"
 #include "framework/scenes/TransitionPopOut.h"
@@ -28,11 +30,6 @@ void showError(PuzzleLoadResult result) {
 /// The holding scene and the splash screen have nothing that leads on.
 bool isOnDeadEnd() {
     return !dynamic_cast<StatefulScene*>(Director::shared().activeScene());
-}
-
-Scene* restorePreviousScene() {
-    SceneState* state = SceneStack::globalStack.pop();
-    return state ? state->restore() : nullptr;
 }
 
 }  // namespace
@@ -113,7 +110,7 @@ bool GameLoader::startLevel(PuzzleData* level) {
 void GameLoader::giveUp(PuzzleLoadResult result) {
     Input::shared().setEnabled(true);
     if (isOnDeadEnd())
-        Director::shared().replaceScene(TransitionPopOut::create(kSlideSeconds, restorePreviousScene()));
+        Director::shared().replaceScene(TransitionPopOut::create(kSlideSeconds, popScreenBelow()));
     // In the next frame, so that the dialog goes to the screen that is coming.
     scheduleOnce("showError", 0, [result] { showError(result); });
 }
