@@ -8,7 +8,6 @@
 #include "Classes/ui/HintButton.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/core/Random.h"
-#include "framework/AppHooks.h"
 #include "framework/actions/Motions.h"
 #include "framework/dialogs/ShallowTouches.h"
 #include "framework/nodes/Factories.h"
@@ -159,7 +158,7 @@ Vec2 RewardAnimation::prepareHintButton(int pieces, float hold) {
     GameScene* game = GameScene::getCurrent();
     HintButton* button = game ? game->getHintButton() : nullptr;
     const Vec2 target = button ? button->toWorld(getCenter(button))
-                               : Vec2(visibleSize().width - kSideMargin, getSafeAreaRect().y + 200);
+                               : Vec2(visibleSize().width - kSideMargin, getBottomInset() + 200);
     if (!button) {
         button = make<HintButton>(this);
         if (!button) return target;

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "framework/layout/Align.h"
 #include "framework/nodes/Nodes.h"
+#include "framework/text/Labels.h"
 
 using namespace engine;
 using namespace qelvar;
@@ -89,8 +90,7 @@ void CoinHud::shine() {
 void CoinHud::doLayout() {
     FlatButton::doLayout();
     if (icon()) icon()->setX(0);
-    label()->setScale(1);
-    mainLabel().shrinkToWidth(kMaxLabelWidth);
+    shrinkToWidth(label(), kMaxLabelWidth);
     label()->setPosition(getCenter(this) + kLabelOffset);
 }
 
