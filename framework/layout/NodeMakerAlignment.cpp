@@ -84,8 +84,7 @@ float topInset(const Json& element) {
 
 float bottomInset(const Json& element) {
     if (!hasAttribute(element, "safeBottom")) return 0;
-    const bool avoidsBanner = !isBannerOnTop() && getString(element, "safeBottom") != "noAd";
-    return getSafeAreaRect().y + (avoidsBanner ? getBannerAdHeight() : 0);
+    return getString(element, "safeBottom") == "noAd" ? getSafeAreaRect().y : getBottomInset();
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class GameData;
+class TreasureData;
+class kd_Spine;
+struct TreasureImageData;
+
+namespace engine {
+class Label;
+class Sprite;
+class SpriteFrame;
+}  // namespace engine
+
+namespace qelvar {
+class SpineAnimation;
+}
+
+/// The small card over a find, with the object's picture, its name, and how many of its kind are found. It
+/// starts hidden. Any touch fades it out, and still reaches what lies below.
+class TreasureFoundPopup : public engine::Node {
+public:
+    bool init();
+
+    /// Stands the card on `point`, in its parent's space. A coin hunt shows none.
+    void show(const GameData* game, const TreasureData* kind, engine::Vec2 point);
+    /// Fades it out.
+    void hide();
+
+private:
+    void hideOnTouch();
+    void showSpine(const TreasureImageData& image);
+    void showSprite(engine::SpriteFrame* frame);
+    void showCount(int found, int needed);
+
+    // All are descendants. The skeleton is null unless the last kind shown was animated.
+    engine::Sprite* _sprite = nullptr;
+    kd_Spine* _spine = nullptr;
+    engine::Label* _name = nullptr;
+    engine::Label* _count = nullptr;
+    engine::Node* _done = nullptr;
+    qelvar::SpineAnimation* _tick = nullptr;
+
+    /// From `show` until it starts to fade.
+    bool _showing = false;
+};

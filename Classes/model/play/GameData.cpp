@@ -1,0 +1,114 @@
+#include "Classes/model/play/GameData.h"
+
+#include <algorithm>
+
+#include "Classes/model/player/UserData.h"
+#include "engine/render/SpriteFrameCache.h"
+
+namespace {
+
+constexpr float kReviveSeconds = 30;
+/// The least that passes between a newcomer's last spared find and the first advertisement break.
+constexpr float kSecondsBeforeFirstBreak = 10;
+
+}  // namespace
+
+GameData* GameData::load(PuzzleData* level) {
+    auto* game = new GameData(level);
+    game->autorelease();
+    return game;
+}
+
+GameData::GameData(PuzzleData* level) : puzzleData(level) {
+    applyStoredFile();
+}
+
+const TreasureList& GameData::getTreasures() const {
+    return extraData ? extraData->treasures : puzzleData->treasures;
+}
+
+engine::SpriteFrameCache* GameData::getSpriteFrameCache() const {
+    return &engine::SpriteFrameCache::shared();
+}
+
+void GameData::setFound(const TreasureData* kind, int index) {
+    foundMap[kind->imageId].insert(index);
+}
+
+bool GameData::isFound(const TreasureData* kind, int index) const {
+    const auto found = foundMap.find(kind->imageId);
+    return found != foundMap.end() && found->second.contains(index);
+}
+
+int GameData::getFoundCount(const TreasureData* kind) const {
+    const auto found = foundMap.find(kind->imageId);
+    return found == foundMap.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+bool GameData::isAllFound(const TreasureData* kind) const {
+    return getFoundCount(kind) >= std::ssize(kind->places);
+}
+
+int GameData::getTotalFoundCount() const {
+    size_t count = 0;
+    for (const auto& [imageId, indexes] : foundMap) count += indexes.size();
+    return static_cast<int>(count);
+}
+
+int GameData::getTreasureTotalCount() const {
+    size_t count = 0;
+    for (const TreasureData* kind : getTreasures()) count += kind->places.size();
+    return static_cast<int>(count);
+}
+
+float GameData::getProgression() const {
+    const int found = getTotalFoundCount();
+    const int total = getTreasureTotalCount();
+    return found >= total ? 100 : static_cast<float>(found) * 100 / static_cast<float>(total);
+}
+
+int GameData::getCurrentGroupIndex() const {
+    int group = puzzleData->getGroupCount();
+    if (!firstPlay) return group;
+
+    const int found = getTotalFoundCount();
+    while (group > 0 && found < puzzleData->getRequiredCount(group - 1)) --group;
+    return group;
+}
+
+bool GameData::isLastGroup() const {
+    return getCurrentGroupIndex() + 1 == puzzleData->getGroupCount();
+}
+
+int GameData::getCurrentRequireCount() const {
+    return firstPlay ? puzzleData->getRequiredCount(getCurrentGroupIndex()) : getTreasureTotalCount();
+}
+
+int GameData::getCurrentLeftCount() const {
+    return std::max(getCurrentRequireCount() - getTotalFoundCount(), 0);
+}
+
+bool GameData::isCurrentGroupFound() const {
+    if (!firstPlay) return isAllTreasuresFound();
+
+    const int group = getCurrentGroupIndex();
+    return group > 0 && getTotalFoundCount() == puzzleData->getRequiredCount(group - 1);
+}
+
+void GameData::update(float seconds) {
+    elapsed += seconds;
+    adBreakTimer += seconds;
+    if (UserData::shared().getTotalFoundCount() < adBreakFirst) {
+        adBreakTimer = std::min(adBreakTimer, static_cast<float>(adBreakInterval) - kSecondsBeforeFirstBreak);
+    }
+}
+
+void GameData::revive() {
+    countDown += kReviveSeconds;
+    ++reviveCount;
+}
+
+bool GameData::shouldShowAdBreak() const {
+    return mode == GameMode::Classic && !isAllTreasuresFound() && adBreakInterval > 0 &&
+           adBreakTimer > static_cast<float>(adBreakInterval);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "Classes/model/levels/ExtraTreasureData.h"
+#include "Classes/model/levels/PuzzleData.h"
+#include "Classes/model/play/GameMode.h"
+
+namespace engine {
+class SpriteFrameCache;
+}
+
+/// One running game: what is played, what is found, and for how long. A classic game is kept in a file (see
+/// docs/formats/saved-games.md); in the other modes nothing here touches the disk. Engine thread only.
+class GameData : public engine::RefCounted {
+public:
+    /// The round that the level is set to, as it was last saved; autoreleased. The classic round stands in
+    /// for an extra one that has nothing to find. Whatever the file holds, only places that exist count as
+    /// found, and a game that would start complete starts afresh.
+    static GameData* load(PuzzleData* level);
+
+    // ---- Hidden objects. `index` counts within a kind's places.
+
+    const TreasureList& getTreasures() const;
+    /// Where the frames of the hidden objects are.
+    engine::SpriteFrameCache* getSpriteFrameCache() const;
+
+    void setFound(const TreasureData* kind, int index);
+    bool isFound(const TreasureData* kind, int index) const;
+    int getFoundCount(const TreasureData* kind) const;
+    bool isAllFound(const TreasureData* kind) const;
+
+    int getTotalFoundCount() const;
+    int getTreasureTotalCount() const;
+    bool isAllTreasuresFound() const { return getTotalFoundCount() == getTreasureTotalCount(); }
+    /// From 0 to 100.
+    float getProgression() const;
+
+    // ---- Areas. They open one by one in a first play; any other game has them all open.
+
+    /// The last open area, from 0; the number of areas once none is left to open or clear.
+    int getCurrentGroupIndex() const;
+    bool isLastGroup() const;
+    /// The finds, from the start of the game, that clear what is open.
+    int getCurrentRequireCount() const;
+    int getCurrentLeftCount() const;
+    /// Whether the latest find has cleared what was open.
+    bool isCurrentGroupFound() const;
+
+    // ---- Time
+
+    void update(float seconds);
+    float getCountDown() const { return countDown; }
+    bool isTimeout() const { return mode != GameMode::Classic && elapsed >= countDown; }
+    /// Allows more time.
+    void revive();
+    bool shouldShowAdBreak() const;
+
+    // ---- The picture
+
+    int getPuzzleId() const { return puzzleData->getId(); }
+    /// Its place in the catalogue.
+    int getPuzzleIndex() const { return puzzleData->puzzle->index; }
+    float getInitScale() const { return puzzleData->scale; }
+    float getMinScale() const { return puzzleData->minScale; }
+    float getMaxScale() const { return puzzleData->maxScale; }
+    engine::Vec2 getStartPoint() const { return puzzleData->getStartPoint(); }
+    /// The part of the picture that is played on.
+    engine::Rect getBorder() const { return {0, 0, puzzleData->width, puzzleData->height}; }
+
+    // ---- Files
+
+    /// Empty unless the game is a classic one.
+    std::string getDataFile(int ofRound) const;
+    /// Writes in the background.
+    void save() const;
+    /// Deletes the file, for good: a save that is still under way does not bring it back.
+    void clean() const;
+    /// Forgets the finds, the time and the hints, and deletes the file.
+    void reset();
+    /// Tells `GameProgressData` how far the round has got.
+    void saveProgression() const;
+
+    /// Deletes the saved games of all pictures, and the file of their progress.
+    static void clearData();
+
+    GameMode mode = GameMode::Classic;
+    /// Never null.
+    const engine::RefPtr<PuzzleData> puzzleData;
+    /// Null except in an extra round.
+    engine::RefPtr<ExtraTreasureData> extraData;
+    /// 0 is the classic round, 1 "Adventure" and 2 "Mastermind".
+    int round = 0;
+    /// The classic round of a picture that was never finished.
+    bool firstPlay = false;
+
+    // Seconds played, and in a timed mode those allowed, revives included.
+    float elapsed = 0;
+    float countDown = 0;
+    int reviveCount = 0;
+    int hintsUsed = 0;
+
+    /// Seconds since the last advertisement.
+    float adBreakTimer = 0;
+    /// No break comes before the player has found this many objects, over all games.
+    int adBreakFirst = 20;
+    /// Seconds between breaks; 0 for none.
+    int adBreakInterval = 90;
+
+    /// The indexes of the places found, by the kind's image id.
+    std::unordered_map<std::string, std::set<int>> foundMap;
+
+private:
+    explicit GameData(PuzzleData* level);
+
+    void applyStoredFile();
+    void moveMisplacedFile() const;
+    /// False when that round had nothing left to find, and was reset.
+    bool resumeRound(int wantedRound);
+    void readFile();
+    void fixFoundIfUpdated();
+};
