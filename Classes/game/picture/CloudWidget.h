@@ -4,7 +4,7 @@
 
 /// The clouds over a picture: a bank below it, and numbered groups that veil its closed areas. Each cloud is
 /// a child sprite, tagged with its group and placed by chance. Boxes go from their bottom left corner to
-/// their top right.
+/// their top right. The big images must all be of one size.
 class CloudWidget : public engine::Node {
 public:
     /// The tag of the bank's clouds, which nothing that is done to a group touches.

@@ -96,6 +96,7 @@ private:
     engine::Vec2 positionCentring(engine::Vec2 point, float scale) const;
     /// Takes the place of any such move that is under way.
     void moveCamera(engine::Vec2 point, float scale, float duration, float delay = 0);
+    void ringHintTarget();
     void endHint();
 
     engine::RefPtr<GameData> _gameData;

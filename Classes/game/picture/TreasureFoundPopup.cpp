@@ -1,0 +1,122 @@
+#include "Classes/game/picture/TreasureFoundPopup.h"
+
+#include <algorithm>
+
+#include "Classes/game/picture/TreasureWidget.h"
+#include "Classes/model/play/GameData.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/Input.h"
+#include "framework/layout/Align.h"
+#include "framework/layout/NodeMaker.h"
+#include "framework/nodes/Nodes.h"
+#include "framework/skeleton/SpineAnimation.h"
+#include "framework/text/Format.h"
+#include "framework/text/Labels.h"
+
+using namespace engine;
+using namespace qelvar;
+
+namespace {
+
+constexpr float kSpriteY = 132;
+constexpr float kSpriteSide = 80;
+constexpr float kSpineY = 102;
+constexpr float kNameWidth = 128;
+constexpr float kGapBelow = 8;
+constexpr int kTrack = 1;
+
+constexpr float kFadeInSeconds = 0.2f;
+constexpr float kFadeOutSeconds = 0.3f;
+
+}  // namespace
+
+bool TreasureFoundPopup::init() {
+    Node* card = makeNodeWithXml(this, "layout/game/info_popup.xml");
+    _name = findChildById<Label>(card, "name");
+    _count = findChildById<Label>(card, "count");
+    _done = findChildById(card, "done");
+    _tick = findChildById<SpineAnimation>(_done, "tick");
+    if (!_name || !_count || !_tick) return false;
+
+    setContentSize(card->contentSize());
+    setAnchor(kCenterAnchor);
+    Align(card).centerX().centerY();
+    _sprite = add<Sprite>();
+    _sprite->setPosition({contentSize().width / 2, kSpriteY});
+
+    enableCascadeOpacityRecursively(this);
+    setVisible(false);
+    hideOnTouch();
+    return true;
+}
+
+void TreasureFoundPopup::hideOnTouch() {
+    auto* listener = makeAuto<TouchListener>();
+    listener->onBegan = [this](Touch&, Event&) {
+        hide();
+        return false;
+    };
+    Input::shared().addListener(listener, this);
+}
+
+void TreasureFoundPopup::show(const GameData* game, const TreasureData* kind, Vec2 point) {
+    if (game->mode == GameMode::EventTask) return;
+
+    if (_spine) std::exchange(_spine, nullptr)->removeFromParent();
+    if (kind->animated) {
+        showSpine(*kind->image);
+    } else {
+        showSprite(game->getSpriteFrameCache()->find("2x/" + kind->imageId));
+    }
+
+    _name->setText(kind->image->name);
+    shrinkToWidth(_name, kNameWidth);
+    if (game->mode == GameMode::Challenge) {
+        showCount(game->getTotalFoundCount(), game->getCurrentRequireCount());
+    } else {
+        showCount(game->getFoundCount(kind), static_cast<int>(kind->places.size()));
+    }
+
+    setPosition(point + Vec2(0, scaledSize(*this).y / 2 + kGapBelow));
+    // The touch that made this find has just begun to fade out the card of the last.
+    stopAllActions();
+    setVisible(true);
+    setOpacity(0);
+    runAction(act::fadeIn(kFadeInSeconds));
+    _showing = true;
+}
+
+void TreasureFoundPopup::hide() {
+    if (!std::exchange(_showing, false)) return;
+
+    stopAllActions();
+    runAction(act::sequence(act::fadeOut(kFadeOutSeconds), act::hide()));
+}
+
+void TreasureFoundPopup::showSpine(const TreasureImageData& image) {
+    _sprite->setVisible(false);
+    _spine = TreasureWidget::makeSpine(this, image);
+    if (!_spine) return;
+
+    _spine->setAnimation(kTrack, "stop", true);
+    _spine->setPosition({contentSize().width / 2, kSpineY});
+}
+
+void TreasureFoundPopup::showSprite(SpriteFrame* frame) {
+    _sprite->setVisible(frame != nullptr);
+    if (!frame) return;
+
+    _sprite->setFrame(frame);
+    _sprite->setScale(kSpriteSide / std::max(_sprite->contentSize().width, _sprite->contentSize().height));
+}
+
+void TreasureFoundPopup::showCount(int found, int needed) {
+    const bool isComplete = found >= needed;
+    _done->setVisible(isComplete);
+    _count->setVisible(!isComplete);
+    if (isComplete) {
+        _tick->setAnimation(kTrack, "icon_tick", false);
+    } else {
+        _count->setText(formatText("%d/%d", found, needed));
+    }
+}
