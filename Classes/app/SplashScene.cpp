@@ -1,9 +1,11 @@
 #include "Classes/app/SplashScene.h"
 
 #include "Classes/app/PrivacyDialog.h"
+#include "Classes/game/GameLoader.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
+#include "bridge/AdTracking.h"
 #include "bridge/Links.h"
 #include "bridge/Notifications.h"
 #include "engine/render/ColorLayer.h"
@@ -28,6 +30,7 @@ constexpr float kLinkSideMargin = 60;
 constexpr float kLinkBottomMargin = 100;
 constexpr uint8_t kDialogBgOpacity = 179;
 constexpr float kNotificationDelay = 0.5f;
+constexpr float kStartDelay = 1;
 
 /// At the bottom left of the parent.
 FlatButton* makeLink(Node* parent, const std::string& textKey, const char* url) {
@@ -76,10 +79,27 @@ void SplashScene::initContent() {
 void SplashScene::onEnterFinished() {
     Scene::onEnterFinished();
     if (Settings::getBool(Settings::kAcceptPrivacy, false)) {
-        checkUpdate();
+        runStartSteps();
     } else {
-        show<PrivacyDialog>()->setExitCallback(checkUpdate);
+        // The dialog is a child, so it never outlives the scene.
+        show<PrivacyDialog>()->setExitCallback([this] { runStartSteps(); });
     }
+}
+
+void SplashScene::runStartSteps() {
+    checkUpdate();
+    zumbra::requestAdTrackingAuthorization([self = WeakPtr(this)] {
+        if (self.get()) self.get()->scheduleStartDelayed(kStartDelay);
+    });
+}
+
+void SplashScene::scheduleStartDelayed(float delay) {
+    scheduleOnce("start", delay, doStart);
+}
+
+void SplashScene::doStart() {
+    Settings::set(Settings::kFirstUse, false);
+    show<GameLoader>(PuzzleStore::shared().getFirstPuzzle(), 0);
 }
 
 void SplashScene::checkUpdate() {

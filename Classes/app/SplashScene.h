@@ -19,6 +19,10 @@ public:
 private:
     /// Makes sure of an account, then fetches what the server has for it. No screen waits for this.
     static void checkUpdate();
+    /// A new player goes straight into the first picture, and anyone else to the home screen.
+    static void doStart();
 
     void initContent();
+    void runStartSteps();
+    void scheduleStartDelayed(float delay);
 };
