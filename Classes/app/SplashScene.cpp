@@ -98,6 +98,7 @@ void SplashScene::scheduleStartDelayed(float delay) {
 }
 
 void SplashScene::doStart() {
+    if (!Settings::getBool(Settings::kFirstUse, true)) return;
     Settings::set(Settings::kFirstUse, false);
     show<GameLoader>(PuzzleStore::shared().getFirstPuzzle(), 0);
 }

@@ -3,6 +3,7 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
+#include "Classes/model/play/GameData.h"
 #include "Classes/online/NoInternetDialog.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/actions/Actions.h"
@@ -103,7 +104,7 @@ bool GameLoader::startGame(GameData* data) {
 
 bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
-    GameData* data = nullptr;
+    GameData* data = GameData::load(level);
     return data && startGame<GameScene>(data);
 }
 
