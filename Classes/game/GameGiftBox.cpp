@@ -10,6 +10,7 @@
 #include "framework/layout/NodeMaker.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/text/Format.h"
+#include "framework/text/Labels.h"
 #include "framework/util/Dates.h"
 #include "framework/widgets/CountDownController.h"
 
@@ -32,6 +33,7 @@ constexpr std::array<Stage, 4> kStages{{
 constexpr int kLastStage = kStages.size() - 1;
 
 constexpr float kMuteSeconds = 0.5f;
+constexpr float kTimerWidth = 102;
 
 /// Any number that is no stage stands for the last.
 int knownStage(int stage) {
@@ -94,11 +96,17 @@ bool GameGiftBox::makeContent() {
 }
 
 void GameGiftBox::startCountDown() {
-    auto* countDown = qelvar::CountDownController::create(findChildById(this, "label_timer"));
+    _timerLabel = findChildById<Label>(this, "label_timer");
+    auto* countDown = qelvar::CountDownController::create(_timerLabel.get());
     countDown->setSecondsLeft(static_cast<float>(qelvar::getRemainTimeToday()));
     countDown->callback = [this] {
         if (Node* background = findChildById(this, "timer_bg")) background->removeFromParent();
     };
+}
+
+void GameGiftBox::prepareToDraw() {
+    // The count-down changes the text unannounced.
+    if (Label* label = _timerLabel.get()) qelvar::shrinkToWidth(label, kTimerWidth);
 }
 
 void GameGiftBox::onTapped() {

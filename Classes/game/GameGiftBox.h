@@ -35,6 +35,9 @@ public:
     void shakeGiftBox();
     void updateGiftBox();
 
+protected:
+    void prepareToDraw() override;
+
 private:
     void loadToday();
     void store() const;
@@ -52,6 +55,8 @@ private:
     engine::Label* _progressLabel = nullptr;
     qelvar::SpineAnimation* _boxSkeleton = nullptr;
     qelvar::QelvarProgressTimer* _progressRing = nullptr;
+    /// It may go with its background at midnight.
+    engine::WeakPtr<engine::Label> _timerLabel;
 };
 
 engine::SkeletonColor getGameGiftBoxSpineColor(int stage);

@@ -26,7 +26,12 @@ constexpr char kTileMap[] = R"(<tilemap columns="5" rows="4" tileWidth="200" til
     <layer>1,1,1,1,1, 1,1,1,1,1, 1,1,1,1,1, 1,1,1,1,1</layer>
 </tilemap>)";
 
-/// Every frame is the whole of a texture of 40 by 40.
+std::string textOf(const engine::Bytes& bytes) {
+    return std::string(engine::asText(bytes));
+}
+
+}  // namespace
+
 std::string sheetOf(std::initializer_list<std::string> frames) {
     std::string plist = "<plist><dict><key>frames</key><dict>";
     for (const std::string& name : frames) {
@@ -36,12 +41,6 @@ std::string sheetOf(std::initializer_list<std::string> frames) {
     }
     return plist + "</dict></dict></plist>";
 }
-
-std::string textOf(const engine::Bytes& bytes) {
-    return std::string(engine::asText(bytes));
-}
-
-}  // namespace
 
 TinyLevel::TinyLevel(engine::Color color)
     : data(Json::parse(kDescription)),

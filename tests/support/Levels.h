@@ -31,6 +31,9 @@ struct TinyLevel {
     std::map<std::string, std::string> files;
 };
 
+/// The property list of a sprite sheet in which every frame is the whole of a texture of 40 by 40.
+std::string sheetOf(std::initializer_list<std::string> frames);
+
 /// MessagePack, as the content of a file.
 std::string packed(const Json& value);
 

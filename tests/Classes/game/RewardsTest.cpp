@@ -6,11 +6,11 @@
 #include "Classes/ui/CoinHud.h"
 #include "Classes/ui/HintButton.h"
 #include "engine/audio/Audio.h"
-#include "engine/java/JavaPart.h"
 #include "engine/text/Label.h"
 #include "framework/nodes/Factories.h"
 #include "framework/skeleton/SpineAnimation.h"
 #include "tests/support/AssetsTest.h"
+#include "tests/support/SilentJava.h"
 
 namespace {
 
@@ -35,22 +35,7 @@ std::vector<std::string> textsIn(const Node* root) {
     return texts;
 }
 
-/// Takes requests for advertisements, and leaves it to the test to end them.
-struct SilentJava : JavaPart {
-    std::optional<JavaValue> call(const JavaCall& call) override {
-        adRequests += call.method == "showAd";
-        return JavaValue();
-    }
-
-    std::atomic<int> adRequests = 0;
-};
-
-struct WithJava {
-    SilentJava java;
-    JavaLink link{java};
-};
-
-struct RewardsTest : WithJava, tests::AssetsTest {
+struct RewardsTest : tests::WithSilentJava, tests::AssetsTest {
     using Wallet = std::pair<int, int>;
 
     RewardsTest() { user().setHint(0); }
