@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/input/Listeners.h"
+#include "framework/ads/AdListener.h"
 #include "framework/scenes/StatefulScene.h"
+
+namespace engine {
+class Label;
+}
 
 namespace qelvar {
 class FlatButton;
@@ -23,7 +28,7 @@ class TreasureWidget;
 
 /// The screen on which one picture is played: the picture, the footer with what is left to find, and the
 /// buttons. As it stands it plays a classic game; the scenes of the other modes derive from it.
-class GameScene : public qelvar::StatefulScene {
+class GameScene : public qelvar::StatefulScene, public qelvar::exp::AdListener {
 public:
     /// The running game, also while it comes in through a transition; null when there is none.
     static GameScene* getCurrent();
@@ -40,7 +45,12 @@ public:
     void onEnterFinished() override;
     void onExit() override;
 
-    GameData* getGameData() const { return _gameData; }
+    // Any advertisement puts off the next break.
+    void onRewardReceived(int unit) override;
+    void onInterstitialClosed() override;
+    void onOpenAdClosed() override;
+
+    GameData* getGameData() const;
     PictureWidget* getPicture() const { return _picture; }
     HintButton* getHintButton() const { return _hintButton; }
     /// Where the picture takes touches.
@@ -86,10 +96,14 @@ public:
     void openFooter();
     void closeFooter();
 
-    /// Points at an item for one hint from the stock, or offers to get a hint when there is none.
+    /// Points at an item for one hint from the stock, or offers to get a hint when there is none. Does
+    /// nothing while the picture has no item to point at.
     void useHint();
     /// Points at an item for free.
     void doShowHint();
+
+    /// Whether the player has not rated the game, and has just made one of the finds after which it asks.
+    bool canShowRateUs() const;
 
     /// Places the items of the area that has just opened, and blows its clouds away.
     void moveToNewArea(bool moveCamera);
@@ -102,20 +116,130 @@ public:
     void onKeyReleased(engine::Key key, engine::Event& event);
 
 protected:
-    GameData* _gameData = nullptr;
+    /// What the header calls the game.
+    virtual std::string getPuzzleName() const;
+
+    // A mode's own sprite sheets. They stay loaded when one game follows another.
+    virtual void loadCustomResources() {}
+    virtual void unloadCustomResources() {}
+
+    /// Builds the header in `_footerBackground`.
+    virtual void makeTreasureProgress();
+    /// Sets `_footer` to a new child of `_footerBackground`.
+    virtual void createFooter();
+
+    /// Everything is found, and no other dialog is due.
+    virtual void onGameDone();
+
+    virtual void reportGameEnter();
+    virtual void reportItemFound(TreasureWidget* item);
+    /// Adds what describes this game to `params`, which is an object or null.
+    virtual void reportEvent(const std::string& name, const Json& params);
+    /// How analytics name one place of one kind.
+    static std::string getItemId(const TreasureWidget& item);
+
+    /// For `getState`: writes this game and its camera into an empty state, and returns that.
+    qelvar::SceneState* fillState(qelvar::SceneState* state) const;
+
+    engine::RefPtr<GameData> _gameData;
+
+    // All are descendants.
     PictureWidget* _picture = nullptr;
-    HintButton* _hintButton = nullptr;
+    TreasureFoundPopup* _foundPopup = nullptr;
+    /// The bar that holds the header and the footer.
+    engine::Node* _footerBackground = nullptr;
+    GameFooter* _footer = nullptr;
 
 private:
+    /// Analytics know the steps by their numbers.
     enum class TutorialStep { Starting, Find, List, Pinch, Done };
+
+    // ---- GameScene.cpp
+
+    void loadResources();
+    void unloadResources();
+    bool initLayout();
+    bool initContent();
+    void initHud();
+    void startClassicGame();
 
     bool canShowDialog() const;
     void pauseUntilGone(engine::Node* dialog);
 
-    engine::Rect _contentBounds;
-    TutorialStep _tutorialStep = TutorialStep::Done;
-    int _pauseDepth = 0;
-    int _delayedSteps = 0;
+    // ---- GameSceneFooter.cpp
+
+    void showRoundName(engine::Label& label);
+    void updateNextLabel();
+    void slideFooter(bool open);
+    void computeContentBounds();
+
+    // ---- GameSceneInput.cpp
+
+    void onWheelMoved(const engine::Touch& touch);
+    void pinch(const engine::Touch& moved);
+    void zoomAbout(engine::Vec2 point, float factor);
+    void showMissMarker(engine::Vec2 point);
+
+    // ---- GameSceneFlow.cpp
+
+    void onTreasureFound(TreasureWidget* item);
+    void recordFind(TreasureWidget* item);
+    void showFoundPopup(const TreasureWidget& item);
+    void checkStatus();
+    void recordWin();
+    /// Starts the first of the gift, the win and the new area that is due.
+    void checkPopups();
+    void showGift();
+    void onAreaClear();
+    void showNewAreaDialog();
+    engine::Node* makeAreaThumbnail(int area);
+    bool canShowAdBreak() const;
+    /// A new player's way through the first pictures has events of its own.
+    bool isEarlyFirstPlay() const;
+
+    // ---- GameSceneTutorial.cpp
+
+    void initTutorial();
+    void nextTutorial();
+    void endTutorial();
+    void showFindStep();
+    void showListStep();
+    void showPinchStep();
+    void showTutorialTip(const std::string& key, engine::Vec2 position);
+    void onTutorialTouch(const engine::Touch& touch);
+    void onSpotlightTouch(engine::Vec2 point);
+
+    // Descendants too. The miss marker is null until the first miss, the gift box outside classic games, and
+    // the tutorial's layer outside the tutorial.
+    engine::Node* _layoutRoot = nullptr;
+    engine::Node* _hud = nullptr;
+    engine::Label* _nextLabel = nullptr;
+    HintButton* _hintButton = nullptr;
+    qelvar::FlatButton* _footerButton = nullptr;
+    GameGiftBox* _giftBox = nullptr;
+    engine::Node* _missMarker = nullptr;
+    engine::Node* _tutorialLayer = nullptr;
+
+    /// Built again in mid-game, as after a change of language.
+    bool _restart = false;
     bool _leaving = false;
+    /// How many dialogs hold the tick.
+    int _pauseDepth = 0;
+    /// How many have been asked for, which gives each a timer of its own.
+    int _delayedSteps = 0;
+    /// The lifetime counts of finds at which the player is asked to rate the game.
+    std::vector<int> _rateCounts;
+
+    bool _footerClosed = false;
+    bool _footerMoving = false;
+    engine::Rect _contentBounds;
+
     bool _inputEnabled = true;
+    /// The one finger that is down has found nothing, and has not moved.
+    bool _maybeMiss = false;
+    /// The fingers on the picture, in the order of their landing.
+    std::vector<engine::RefPtr<engine::Touch>> _touches;
+
+    TutorialStep _tutorialStep = TutorialStep::Done;
+    engine::RefPtr<engine::TouchListener> _tutorialListener;
 };
