@@ -6,6 +6,7 @@
 #include "content/builder/fonts/FontJobs.h"
 #include "content/builder/graphics/Svg.h"
 #include "content/builder/images/ImageJobs.h"
+#include "content/builder/pictures/PictureJobs.h"
 #include "content/builder/sheets/SheetJobs.h"
 #include "content/builder/skeletons/SkeletonJobs.h"
 #include "content/builder/sounds/SoundJobs.h"
@@ -18,6 +19,7 @@ namespace {
 using Maker = Jobs (*)(const Sources& sources);
 
 constexpr Maker kMakers[] = {
+    pictureJobs,   //
     sheetJobs,     //
     skeletonJobs,  //
     imageJobs,     //

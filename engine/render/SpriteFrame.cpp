@@ -8,7 +8,8 @@ TextureRegion TextureRegion::whole(Texture* texture, std::string name) {
 }
 
 Vec2 TextureRegion::uvAt(Vec2 point) const {
-    return Vec2(rect.x + (point.x - offset.x), rect.maxY() - (point.y - offset.y)) / texture->size().toVec2();
+    return Vec2(rect.x + (point.x - offset.x), rect.maxY() - (point.y - offset.y)) * resolution /
+           texture->size().toVec2();
 }
 
 std::optional<Quad> TextureRegion::stretch(const Rect& part, const Rect& area, Color color) const {
@@ -25,7 +26,8 @@ std::optional<Quad> TextureRegion::stretch(const Rect& part, const Rect& area, C
 
 SpriteFrame::SpriteFrame(Texture* texture) : _region(TextureRegion::whole(texture)) {}
 
-SpriteFrame::SpriteFrame(Texture* texture, Rect rect, Size originalSize, Vec2 offset, std::string name)
-    : _region{texture, rect, originalSize, offset, std::move(name)} {}
+SpriteFrame::SpriteFrame(Texture* texture, Rect rect, Size originalSize, Vec2 offset, std::string name,
+                         float resolution)
+    : _region{texture, rect, originalSize, offset, std::move(name), resolution} {}
 
 }  // namespace engine

@@ -11,13 +11,15 @@ namespace engine {
 /// Where a picture lies in a texture. The picture's own space is its untrimmed size, from the bottom left.
 struct TextureRegion {
     RefPtr<Texture> texture;
-    /// In the texture's pixels, from its top left.
+    /// From the texture's top left. Like all lengths here it is in points: pixels over `resolution`.
     Rect rect;
     Size originalSize;
     /// Where the bottom left corner of `rect` lies in the picture.
     Vec2 offset;
     /// Of the frame or file, if there is one.
     std::string name;
+    /// Pixels of the texture to one point.
+    float resolution = 1;
 
     /// Null gives a region that shows nothing.
     static TextureRegion whole(Texture* texture, std::string name = {});
@@ -33,15 +35,16 @@ struct TextureRegion {
     std::optional<Quad> stretch(const Rect& part, const Rect& area, Color color) const;
 };
 
-/// One picture within a texture. One pixel of it is one design point.
+/// One picture within a texture.
 class SpriteFrame : public RefCounted {
 public:
     /// The whole texture.
     explicit SpriteFrame(Texture* texture);
 
-    /// `rect` is in the texture's pixels, from its top left. The picture was `originalSize` before its clear
+    /// `rect` is from the texture's top left. The picture was `originalSize` before its clear
     /// border was trimmed, and what is left has its bottom left corner at `offset` in that.
-    SpriteFrame(Texture* texture, Rect rect, Size originalSize, Vec2 offset, std::string name = {});
+    SpriteFrame(Texture* texture, Rect rect, Size originalSize, Vec2 offset, std::string name = {},
+                float resolution = 1);
 
     Texture* texture() const { return _region.texture; }
     Rect rect() const { return _region.rect; }

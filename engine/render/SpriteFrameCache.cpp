@@ -68,14 +68,16 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
 
 bool SpriteFrameCache::add(const SpriteSheet& sheet, Texture& texture, const std::string& file) {
     for (const SpriteSheet::Frame& frame : sheet.frames) {
-        if (frame.rect.maxX() > texture.size().width || frame.rect.maxY() > texture.size().height) {
+        const Vec2 room = texture.size().toVec2() / frame.resolution;
+        if (frame.rect.maxX() > room.x || frame.rect.maxY() > room.y) {
             sheet.reportError("the frame " + frame.name + " lies outside the texture");
             return false;
         }
     }
-    for (const auto& [name, rect, originalSize, offset] : sheet.frames) {
+    for (const auto& [name, rect, originalSize, offset, resolution] : sheet.frames) {
         remove(name);
-        _frames.emplace(name, Entry{makeRef<SpriteFrame>(&texture, rect, originalSize, offset, name), file});
+        _frames.emplace(
+            name, Entry{makeRef<SpriteFrame>(&texture, rect, originalSize, offset, name, resolution), file});
     }
     return true;
 }

@@ -19,18 +19,21 @@ std::optional<float> readPixels(const nlohmann::json& frame, const char* key, st
 }
 
 std::optional<SpriteSheet::Frame> readFrame(const std::string& name, const nlohmann::json& frame) {
+    const float resolution = readPixels(frame, "resolution", 1).value_or(0);
+    if (resolution < 1) return std::nullopt;
+
     bool isValid = true;
     const auto read = [&](const char* key, std::optional<float> ifAbsent = {}) {
         const std::optional<float> pixels = readPixels(frame, key, ifAbsent);
         isValid &= pixels.has_value();
-        return pixels.value_or(0);
+        return pixels.value_or(0) / resolution;
     };
     const Rect rect{read("x"), read("y"), read("width"), read("height")};
     const Vec2 offset{read("trimLeft", 0), read("trimBottom", 0)};
     const Size originalSize{offset.x + rect.width + read("trimRight", 0),
                             offset.y + rect.height + read("trimTop", 0)};
     if (!isValid || originalSize.width < 1 || originalSize.height < 1) return std::nullopt;
-    return SpriteSheet::Frame{name, rect, originalSize, offset};
+    return SpriteSheet::Frame{name, rect, originalSize, offset, resolution};
 }
 
 }  // namespace

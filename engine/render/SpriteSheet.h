@@ -17,6 +17,7 @@ struct SpriteSheet {
         Rect rect;
         Size originalSize;
         Vec2 offset;
+        float resolution = 1;
     };
 
     /// Nothing, with one log line that names `source`, for a text that is no sprite sheet.

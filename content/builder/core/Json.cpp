@@ -22,4 +22,10 @@ Json readJson(const Path& file) {
     return blaming(file, [&] { return Json::parse(readFile(file), refuseRepeatedKeys); });
 }
 
+std::string messagePackOf(const Json& value) {
+    std::string bytes;
+    Json::to_msgpack(value, bytes);
+    return bytes;
+}
+
 }  // namespace content

@@ -16,6 +16,12 @@ Canvas Bitmap::canvas() {
     return canvas;
 }
 
+Pattern Bitmap::pattern() const {
+    // Cairo has no surfaces that are only read.
+    const Canvas canvas = const_cast<Bitmap*>(this)->canvas();
+    return {cairo_pattern_create_for_surface(cairo_get_target(canvas.get())), cairo_pattern_destroy};
+}
+
 Box Bitmap::visibleBox() const {
     int left = _width;
     int top = _height;

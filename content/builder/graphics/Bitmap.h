@@ -19,6 +19,7 @@ struct Box {
 };
 
 using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
 
 /// Pixels in memory as Cairo has them: 0xAARRGGBB, premultiplied, the top row first.
 class Bitmap {
@@ -37,6 +38,9 @@ public:
 
     /// Draws on this bitmap, which must outlive it.
     Canvas canvas();
+
+    /// For painting this bitmap on a canvas. The bitmap must outlive it.
+    Pattern pattern() const;
 
     /// The smallest box around all that is not clear. Of a bitmap that is all clear, its first pixel.
     Box visibleBox() const;

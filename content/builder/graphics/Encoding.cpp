@@ -12,6 +12,7 @@ namespace {
 constexpr int kChannels = 4;
 /// From 0 to 9. Higher levels take several times as long, for files a few percent smaller.
 constexpr int kWebpEffort = 2;
+constexpr int kLossyQuality = 88;
 
 std::vector<uint8_t> straightRgba(const Bitmap& bitmap) {
     std::vector<uint8_t> rgba;
@@ -35,6 +36,14 @@ int appendToString(const uint8_t* data, size_t size, const WebPPicture* picture)
     return true;
 }
 
+bool configure(WebPConfig& config, Colors colors) {
+    if (!WebPConfigInit(&config)) return false;
+    if (colors == Colors::Exact) return WebPConfigLosslessPreset(&config, kWebpEffort);
+    config.quality = kLossyQuality;
+    config.method = 1;
+    return true;
+}
+
 }  // namespace
 
 std::string encodePng(const Bitmap& bitmap) {
@@ -51,15 +60,14 @@ std::string encodePng(const Bitmap& bitmap) {
     return bytes;
 }
 
-std::string encodeWebp(const Bitmap& bitmap) {
+std::string encodeWebp(const Bitmap& bitmap, Colors colors) {
     WebPConfig config;
     WebPPicture picture;
-    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kWebpEffort) ||
-        !WebPPictureInit(&picture)) {
+    if (!configure(config, colors) || !WebPPictureInit(&picture)) {
         throw std::runtime_error("the WebP library is of another version");
     }
     std::string bytes;
-    picture.use_argb = true;
+    picture.use_argb = config.lossless;
     picture.width = bitmap.width();
     picture.height = bitmap.height();
     picture.writer = appendToString;

@@ -13,7 +13,9 @@ namespace content {
 inline constexpr int kMaxTextureSide = 4096;
 
 std::string encodePng(const Bitmap& bitmap);
-/// Lossless.
-std::string encodeWebp(const Bitmap& bitmap);
+/// Lossy colours are for large, busy images: they are quicker to make and far smaller. Alpha is always exact.
+enum class Colors { Exact, Lossy };
+
+std::string encodeWebp(const Bitmap& bitmap, Colors colors = Colors::Exact);
 
 }  // namespace content

@@ -22,6 +22,8 @@ struct Frame {
     int trimTop = 0;
     int wholeWidth = 0;
     int wholeHeight = 0;
+    /// Pixels to one point, in a sprite sheet.
+    int resolution = 1;
 };
 
 struct Page {

@@ -18,10 +18,11 @@ void writePlistFrame(std::ostream& out, const Frame& frame) {
         {"trimTop", frame.trimTop},
         {"trimRight", frame.wholeWidth - frame.trimLeft - box.width},
         {"trimBottom", frame.wholeHeight - frame.trimTop - box.height},
+        {"resolution", frame.resolution == 1 ? 0 : frame.resolution},
     };
     out << "<key>" << replaceAll(replaceAll(frame.name, "&", "&amp;"), "<", "&lt;") << "</key><dict>";
     for (const auto& [key, value] : measures) {
-        // Only trims can be 0, and they are optional.
+        // What can be 0 is optional.
         if (value != 0) out << "<key>" << key << "</key><integer>" << value << "</integer>";
     }
     out << "</dict>\n";
@@ -47,12 +48,12 @@ void writeAtlasRegion(std::ostream& out, const Frame& frame) {
 
 }  // namespace
 
-Outputs sheetFiles(const std::string& stem, const Page& page) {
+Outputs sheetFiles(const std::string& stem, const Page& page, Colors colors) {
     std::ostringstream plist;
     plist << "<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
     for (const Frame& frame : page.frames) writePlistFrame(plist, frame);
     plist << "</dict></dict></plist>\n";
-    return {{stem + ".plist", plist.str()}, {stem + ".webp", encodeWebp(page.bitmap)}};
+    return {{stem + ".plist", plist.str()}, {stem + ".webp", encodeWebp(page.bitmap, colors)}};
 }
 
 Outputs atlasFiles(const std::string& stem, const std::vector<Page>& pages) {

@@ -8,7 +8,7 @@
 namespace content {
 
 /// A sprite sheet (docs/formats/sprite-sheets.md): "<stem>.plist" and "<stem>.webp".
-Outputs sheetFiles(const std::string& stem, const Page& page);
+Outputs sheetFiles(const std::string& stem, const Page& page, Colors colors = Colors::Exact);
 
 /// An atlas (docs/formats/skeletons.md): "<stem>.atlas" and "<stem>.webp", then "<stem>_2.webp" and so on.
 Outputs atlasFiles(const std::string& stem, const std::vector<Page>& pages);
