@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Classes/game/dialogs/ExtraEnterDialog.h"
+#include "Classes/game/dialogs/GameGuideDialog.h"
+#include "Classes/game/dialogs/GameQuitDialog.h"
+#include "Classes/game/dialogs/NewAreaDialog.h"
+#include "Classes/model/player/Settings.h"
+#include "Classes/model/player/UserData.h"
+#include "engine/render/TextureCache.h"
+#include "framework/nodes/Factories.h"
+#include "tests/play/Game.h"
+#include "tests/support/LogCapture.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using qelvar::show;
+using testing::ElementsAre;
+
+constexpr engine::Vec2 kCorner{20, 20};
+
+struct GameDialogsTest : testing::Test {
+    ~GameDialogsTest() override { EXPECT_THAT(log.takeErrors(), testing::IsEmpty()); }
+
+    LogCapture log;
+    Game game = Game::inFirstPicture();
+};
+
+TEST_F(GameDialogsTest, OnlyItsButtonsAnswerTheQuitQuestion) {
+    std::vector<int> results;
+    for (const auto& [text, button] : {std::pair{"", "btn_yes"}, {"You lose <R>all</R>", "btn_no"}}) {
+        show<GameQuitDialog>(text)->setCallback([&](int result) { results.push_back(result); });
+        game.wait(0.5s);
+        game.tap(kCorner);
+        game.pressBack();
+        game.tap(button);
+        game.waitUntilGone("GameQuitDialog");
+    }
+    EXPECT_THAT(results, ElementsAre(GameQuitDialog::Leave, GameQuitDialog::Stay));
+}
+
+TEST_F(GameDialogsTest, TheGuideShowsItsModeAndAnyTapClosesIt) {
+    for (const int type : {0, 1, 5}) {
+        show<GameGuideDialog>(static_cast<GameGuideDialog::Type>(type));
+        game.wait(0.5s);
+        EXPECT_EQ(game.sees("DAILY"), type == GameGuideDialog::Daily);
+        EXPECT_EQ(game.sees("COIN RUSH"), type == GameGuideDialog::CoinRush);
+        game.tap("Win rewards!");
+        game.waitUntilGone("GameGuideDialog");
+        for (const std::string picture : {"box", "daily", "event"}) {
+            EXPECT_FALSE(engine::TextureCache::shared().find("res/img_guide_" + picture + ".png")) << picture;
+        }
+    }
+}
+
+TEST_F(GameDialogsTest, ARoundsIntroductionIgnoresAnEarlyTapAndClosesByItselfOrAtALaterOne) {
+    show<ExtraEnterDialog>(1, "Adventure", 0.6f);
+    game.wait(1.6s);
+    game.tap(kCorner);
+    game.wait(2s);
+    EXPECT_TRUE(game.sees("ExtraEnterDialog"));
+    game.wait(0.3s);
+    EXPECT_FALSE(game.sees("ExtraEnterDialog"));
+
+    show<ExtraEnterDialog>(2, "Mastermind", 0.6f);
+    game.wait(1.9s);
+    game.tap(kCorner);
+    EXPECT_FALSE(game.sees("ExtraEnterDialog"));
+}
+
+TEST_F(GameDialogsTest, StayingIsOfferedOnceEnoughNewAreasHaveBeenShown) {
+    const struct {
+        int firstWithOffer, puzzleIndex, countBefore, countAfter;
+        bool offered;
+    } cases[] = {{0, 0, 1, 1, false}, {3, 0, 1, 2, false}, {3, 0, 2, 3, true}, {0, 1, 0, 3, false},
+                 {4, 1, 0, 4, true},  {5, 1, 0, 4, false}, {5, 1, 7, 8, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        game.run("java getIntConfig:new_area_later_first " + std::to_string(each.firstWithOffer));
+        UserData::shared().setPuzzleIndex(each.puzzleIndex);
+        Settings::set(Settings::kNewAreaShownCount, each.countBefore);
+
+        show<NewAreaDialog>(1, engine::makeAuto<engine::Node>());
+        EXPECT_EQ(game.sees("btn_later"), each.offered);
+        EXPECT_EQ(Settings::getInt(Settings::kNewAreaShownCount, 0), each.countAfter);
+        game.wait(0.7s);
+        game.tap(each.offered ? "btn_later" : "btn_next");
+        game.waitUntilGone("NewAreaDialog");
+    }
+    EXPECT_EQ(game.events("new_area_show").size(), std::size(cases));
+    EXPECT_EQ(game.events("new_area_go").size(), 4u);
+    EXPECT_EQ(game.events("new_area_later"), std::vector(3, json{{"stage", 1}}));
+}
+
+}  // namespace
+}  // namespace tests
