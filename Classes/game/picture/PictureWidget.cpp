@@ -76,7 +76,8 @@ void PictureWidget::createImageItems() {
     for (const ImageItemData& item : _gameData->puzzleData->imageItems) {
         SpriteFrame* frame = SpriteFrameCache::shared().find(item.frameName);
         if (!frame) continue;
-        if (!isClassic() && !isItemVisibleInArea(item, frame->rect().size(), getLocalVisibleArea())) continue;
+        if (!isClassic() && !isItemVisibleInArea(item, frame->originalSize(), getLocalVisibleArea()))
+            continue;
 
         auto* sprite = _contentNode->add<Sprite>(frame);
         sprite->setZOrder(item.z);
