@@ -116,7 +116,7 @@ void checkSpread(const Picture& picture) {
         return place.id == kTutorialPlace && (place.at - kStartPoint).length() <= kTutorialReach;
     };
     requireAtLeast(picture, countClassic(suitsTutorial), 1,
-                   "places in plain sight near " + textOf(kStartPoint));
+                   "places of the first kind in plain sight near " + textOf(kStartPoint));
     requireAtLeast(picture, countClassic([](const Place& place) {
                        return !place.isSkeleton && !place.motion.isStill();
                    }),

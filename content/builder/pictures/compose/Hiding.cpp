@@ -54,19 +54,11 @@ public:
         }
         for (size_t count = 0; count < kPlacesOfRound[round] && !habitats.empty(); ++count) {
             const Habitat& habitat = habitats[count % habitats.size()];
-            _picture.places.push_back(bestPlace(habitat, newPlace(*habitat.kind, round)));
+            const Place place = newPlace(*habitat.kind, round);
+            const bool isForTutorial = _picture.places.empty();
+            _picture.places.push_back(isForTutorial ? tutorialPlace(habitat, place)
+                                                    : bestPlace(habitat, place));
         }
-    }
-
-    /// The one nearest to the start among those that lie still and in plain sight.
-    void chooseTutorialPlace() {
-        const auto awkwardness = [&](const Place& place) {
-            const bool isPlain =
-                place.round == 0 && place.motion.isStill() && _cover.visibleShare(place, place.depth) > 0.95;
-            return isPlain ? (place.at - kStartPoint).length() : HUGE_VAL;
-        };
-        const auto best = std::ranges::min_element(_picture.places, {}, awkwardness);
-        if (best != _picture.places.end()) best->id = kTutorialPlace;
     }
 
 private:
@@ -83,6 +75,18 @@ private:
                 find.fail("only an animated kind can have a motion with \"move\"");
         }
         return place;
+    }
+
+    /// In plain sight, and as near to the start as can be.
+    Place tutorialPlace(const Habitat& habitat, Place place) {
+        const auto distance = [](const Place& spot) { return (spot.at - kStartPoint).length(); };
+        Place best = bestPlace(habitat, place);
+        for (int tries = 0; tries < kMostTries; ++tries) {
+            if (!moveToRandomSpot(place, habitat) || distance(place) >= distance(best)) continue;
+            if (isWithinReach(place) && _cover.visibleShare(place, place.depth) == 1) best = place;
+        }
+        best.id = kTutorialPlace;
+        return best;
     }
 
     /// Of many spots the loneliest, with a liking for those that are covered as much as is wanted.
@@ -154,7 +158,6 @@ private:
 void hideObjects(Picture& picture, const Footprints& footprints) {
     Hider hider(picture, footprints);
     for (size_t round = 0; round < kPlacesOfRound.size(); ++round) hider.hideRound(round);
-    hider.chooseTutorialPlace();
 }
 
 bool isWithinReach(const Place& place) {
