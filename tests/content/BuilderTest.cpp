@@ -102,6 +102,24 @@ TEST_F(BuilderTest, ADrawingWithATableGivesAFrameForEachLine) {
     }
 }
 
+TEST_F(BuilderTest, ABorrowedDrawingKeepsItsOwnIdsAndIsFollowedWhenItChanges) {
+    const auto square = [](const std::string& fill) {
+        return "<defs><rect id='square' width='4' height='8' fill='" + fill +
+               "'/></defs><use href='#square'/>";
+    };
+    put("images/pair.svg", svg(8, 8, square("blue") + "<use href='drawing:sheets/main/lamp.svg' x='4'/>"));
+    for (const auto& [fill, color] : {std::pair{"red", kRed}, {"lime", kGreen}}) {
+        put("sheets/main/lamp.svg", svg(4, 8, square(fill)));
+        ASSERT_THAT(build().errors, IsEmpty());
+        TextureCache::shared().remove("pair.png");
+        Sprite* pair = Sprite::fromImage("pair.png");
+        pair->setPosition({4, 4});
+        scene->addChild(pair);
+        EXPECT_THAT(colorAt({1, 1}), isColor(kBlue));
+        EXPECT_THAT(colorAt({6, 1}), isColor(color));
+    }
+}
+
 TEST_F(BuilderTest, OnlyWhatHasChangedIsMadeAgainAndWhatHasNoSourceGoes) {
     put("sheets/main/a.svg", svg(8, 8, "<circle r='5'/>"));
     put("files/layout/a.xml", "one");
@@ -173,6 +191,7 @@ TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
         {"sheets/main/b.svg", svg(8, 8, "<?frames name r\n b1 ?>"), "\"b1\" needs one word for each"},
         {"sheets/main/b.svg", svg(8, 8, "<?frames name\n b1 ?><circle r='${r}'/>"), "${r} is no column"},
         {"sheets/main/b.svg", svg(8, 8, "<?frames name\n b1\n b1 ?>"), "\"b1\" is there twice"},
+        {"images/b.svg", svg(8, 8, "<use href='drawing:gone.svg'/>"), "no drawing \"gone.svg\""},
         {"images/b.svg", svg(8, 8, "<g>"), "XML"},
         {"images/b.svg", svg(4097, 8, ""), "longer than 4096"},
         {"images/b.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'/>", "needs a width"},

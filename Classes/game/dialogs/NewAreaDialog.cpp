@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Classes/game/GameScene.h"
+#include "Classes/game/dialogs/DialogParts.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/Stats.h"
@@ -10,7 +11,6 @@
 #include "Classes/ui/Sounds.h"
 #include "bridge/RemoteConfig.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/ClippingNode.h"
 #include "framework/layout/NodeMaker.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/text/Format.h"
@@ -21,7 +21,6 @@ using namespace qelvar;
 
 namespace {
 
-constexpr int kFireworksZOrder = 100;
 /// Whoever is past the first picture has seen this many, on this device or another.
 constexpr int kShowingsInFirstPicture = 3;
 
@@ -34,16 +33,6 @@ bool countShowing() {
     if (everOffered) ++count;
     Settings::set(Settings::kNewAreaShownCount, count);
     return everOffered && count >= firstWithOffer;
-}
-
-void putInFrame(Node* frame, Node* thumbnail) {
-    NineSlice* mask = makeScale9Sprite(nullptr, "done/img_mask.png", {50, 50, 10, 10});
-    if (!frame || !mask) return;
-    mask->setContentSize({312, 390});
-    auto* window = frame->add<ClippingNode>(mask);
-    window->setPosition(getCenter(frame));
-    window->setCascadesOpacity(true);
-    window->addChild(thumbnail);
 }
 
 }  // namespace

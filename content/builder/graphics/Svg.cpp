@@ -4,11 +4,10 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
-#include <set>
 
 #include "content/builder/core/BuildError.h"
-#include "content/builder/core/Text.h"
 #include "content/builder/graphics/Encoding.h"
+#include "content/builder/graphics/SvgText.h"
 
 namespace content {
 namespace {
@@ -19,17 +18,6 @@ constexpr std::string_view kObjectScheme = "noto:";
     const std::runtime_error exception(error->message);
     g_error_free(error);
     throw exception;
-}
-
-/// What follows each `opening`, such as `href=` or `url(`, without its quotes.
-std::set<std::string_view> valuesAfter(std::string_view text, std::string_view opening) {
-    std::set<std::string_view> values;
-    for (size_t at = text.find(opening); at != text.npos; at = text.find(opening)) {
-        text.remove_prefix(at + opening.size());
-        if (text.starts_with('"') || text.starts_with('\'')) text.remove_prefix(1);
-        values.insert(text.substr(0, text.find_first_of("\"')")));
-    }
-    return values;
 }
 
 /// The renderer would leave out, without a word, what it cannot find.
@@ -45,20 +33,13 @@ void checkReferences(std::string_view text) {
     }
 }
 
-/// The objects go at the end, so that the line numbers in errors stay true.
 std::string withObjects(std::string_view text, const ObjectSet& objects) {
     std::string symbols;
     for (const std::string_view target : valuesAfter(text, "href=")) {
         if (!target.starts_with(kObjectScheme)) continue;
         symbols += objects.symbol(std::string(target.substr(kObjectScheme.size())), std::string(target));
     }
-    std::string whole(text);
-    for (const std::string opening : {"href=\"", "href='"}) {
-        const std::string scheme(kObjectScheme);
-        whole = replaceAll(whole, opening + scheme, opening + '#' + scheme);
-    }
-    if (const size_t end = whole.rfind("</svg"); end != whole.npos) whole.insert(end, symbols);
-    return whole;
+    return withDefinitions(std::string(text), kObjectScheme, symbols);
 }
 
 }  // namespace
@@ -103,10 +84,6 @@ Bitmap Svg::render(double scale) const {
     cairo_scale(canvas.get(), scale, scale);
     draw(canvas.get());
     return bitmap;
-}
-
-Bitmap renderSvgFile(const Path& file, const ObjectSet& objects) {
-    return blaming(file, [&] { return Svg(readFile(file), objects).render(); });
 }
 
 }  // namespace content

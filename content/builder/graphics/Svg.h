@@ -32,7 +32,4 @@ private:
     double _height = 0;
 };
 
-/// An SVG file at its own size. Errors name the file.
-Bitmap renderSvgFile(const Path& file, const ObjectSet& objects);
-
 }  // namespace content

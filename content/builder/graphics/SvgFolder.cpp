@@ -4,12 +4,13 @@
 
 #include "content/builder/core/BuildError.h"
 #include "content/builder/core/Parallel.h"
+#include "content/builder/graphics/Borrowing.h"
 #include "content/builder/graphics/FrameTable.h"
 #include "content/builder/graphics/Svg.h"
 
 namespace content {
 
-std::vector<Page> packSvgFolder(const Path& folder, std::string_view extension, const ObjectSet& objects) {
+std::vector<Page> packSvgFolder(const Path& folder, std::string_view extension, const Sources& sources) {
     const std::vector<Path> files = listFiles(folder, ".svg");
     if (files.empty()) throw BuildError(folder, "there is no SVG in it");
     std::vector<std::pair<Path, FrameSource>> frames;
@@ -28,7 +29,9 @@ std::vector<Page> packSvgFolder(const Path& folder, std::string_view extension, 
         const Path& file = frames[index].first;
         const FrameSource& frame = frames[index].second;
         pictures[index] = {nameWithin(folder, file.parent_path() / (frame.name + ".svg"), extension),
-                           blaming(file, [&] { return Svg(frame.svg, objects).render(); })};
+                           blaming(file, [&] {
+                               return Svg(withBorrowed(frame.svg, sources.folder), sources.objects).render();
+                           })};
     });
     return packPages(pictures);
 }

@@ -1,5 +1,6 @@
 #include "content/builder/images/ImageJobs.h"
 
+#include "content/builder/graphics/Borrowing.h"
 #include "content/builder/graphics/Encoding.h"
 #include "content/builder/graphics/Svg.h"
 
@@ -10,10 +11,10 @@ Jobs imageJobs(const Sources& sources) {
     Jobs jobs;
     for (const Path& file : listFiles(folder, ".svg")) {
         const auto make = [=, &sources] {
-            return Outputs{{kAssets + nameWithin(folder, file, ".png"),
-                            encodePng(renderSvgFile(file, sources.objects))}};
+            const Svg drawing(withBorrowed(readFile(file), sources.folder), sources.objects);
+            return Outputs{{kAssets + nameWithin(folder, file, ".png"), encodePng(drawing.render())}};
         };
-        jobs.push_back({file, {file}, make});
+        jobs.push_back({file, andBorrowedFiles({file}, sources.folder), make});
     }
     return jobs;
 }

@@ -8,6 +8,7 @@
 
 #include "content/builder/core/Json.h"
 #include "content/builder/core/Text.h"
+#include "content/builder/graphics/SvgText.h"
 
 namespace content {
 namespace {
@@ -85,10 +86,7 @@ std::string ObjectSet::mainName(const std::string& object) const {
 std::string ObjectSet::symbol(const std::string& object, const std::string& id) const {
     const Json& drawings = _tables->drawings.get();
     std::string body = drawings.at("icons").at(mainName(object)).at("body");
-    body = replaceAll(body, "xlink:href=", "href=");
-    for (const std::string opening : {" id=\"", "href=\"#", "url(#"}) {
-        body = replaceAll(body, opening, opening + id + '.');
-    }
+    body = withOwnIds(replaceAll(body, "xlink:href=", "href="), id);
     const std::string viewBox = "0 0 " + drawings.at("width").dump() + ' ' + drawings.at("height").dump();
     // The paint is the default one, whatever the group around the <use> has set.
     return "<symbol id='" + id + "' viewBox='" + viewBox + "' fill='#000' stroke='none'>" + body +

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/builder/core/Json.h"
+#include "content/builder/graphics/Borrowing.h"
 #include "content/builder/graphics/PageFiles.h"
 #include "content/builder/graphics/SvgFolder.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr const char* kSkeletonFile = "skeleton.json";
 
-Outputs makeSkeleton(const Path& folder, const std::string& stem, const ObjectSet& objects) {
-    Outputs files = atlasFiles(stem, packSvgFolder(folder, "", objects));
+Outputs makeSkeleton(const Path& folder, const std::string& stem, const Sources& sources) {
+    Outputs files = atlasFiles(stem, packSvgFolder(folder, "", sources));
     files[stem + ".json"] = readJson(folder / kSkeletonFile).dump();
     return files;
 }
@@ -26,8 +27,8 @@ Jobs skeletonJobs(const Sources& sources) {
         if (file.filename() != kSkeletonFile) continue;
         const Path folder = file.parent_path();
         const std::string stem = kAssets + folder.lexically_relative(root).string();
-        jobs.push_back({folder, listFiles(folder),
-                        [=, &sources] { return makeSkeleton(folder, stem, sources.objects); }});
+        jobs.push_back({folder, andBorrowedFiles(listFiles(folder), sources.folder),
+                        [=, &sources] { return makeSkeleton(folder, stem, sources); }});
     }
     return jobs;
 }
