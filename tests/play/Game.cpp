@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Classes/game/GameLoader.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/picture/PictureWidget.h"
 #include "Classes/game/picture/TreasureWidget.h"
+#include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
@@ -208,6 +210,12 @@ void Game::findItems(int count) {
         tap(bringIntoReach(*items.front()));
         if (finds() != before + 1) throw std::runtime_error("a tap on an item found nothing");
     }
+}
+
+void Game::play(size_t pictureIndex, int round) {
+    qelvar::show<GameLoader>(PuzzleStore::shared().getPuzzles().at(pictureIndex), round);
+    waitForScreen("GameScene");
+    waitForStillPicture();
 }
 
 void Game::skipToFinds(int total) {

@@ -82,6 +82,8 @@ public:
     /// A point of the picture with no item or button on it.
     engine::Vec2 emptySpot();
 
+    /// A short cut past the list: loads this picture of the catalogue, and waits until it can be played.
+    void play(size_t pictureIndex, int round = 0);
     /// A short cut past the tapping: rebuilds the screen with so many finds in all, area by area. They count
     /// for this game alone, and not for the gift box.
     void skipToFinds(int total);
