@@ -6,8 +6,10 @@
 
 #include "Classes/game/GameGiftBox.h"
 #include "Classes/game/GameScene.h"
+#include "Classes/game/dialogs/GameGiftRewardDialog.h"
 #include "Classes/game/dialogs/HintAcquireDialog.h"
 #include "Classes/game/dialogs/NewAreaDialog.h"
+#include "Classes/game/dialogs/WinRewardDialog.h"
 #include "Classes/game/footer/GameFooter.h"
 #include "Classes/game/picture/CloudWidget.h"
 #include "Classes/game/picture/PictureWidget.h"
@@ -33,6 +35,7 @@ namespace {
 constexpr float kGiftDelay = 1.0f;
 constexpr float kNewAreaDelay = 1.1f;
 constexpr float kWinDelay = 1.1f;
+constexpr float kExtraRoundWinDelay = 1.3f;
 
 constexpr int kThumbnailWidth = 312;
 constexpr int kThumbnailHeight = 390;
@@ -115,13 +118,22 @@ bool GameScene::canShowRateUs() const {
 
 void GameScene::showGift() {
     _foundPopup->hide();
-    _giftBox->onRewardReceived();
-    checkPopups();
+    auto* dialog = showDialog<GameGiftRewardDialog>(_giftBox->getStage());
+    if (!dialog) return;
+    _giftBox->showRewardAnimation();
+    dialog->setCallback([weak = engine::WeakPtr<GameScene>(this)](int) {
+        GameScene* scene = weak.get();
+        if (!scene) return;
+        scene->_giftBox->onRewardReceived();
+        scene->checkPopups();
+    });
 }
 
 void GameScene::onGameDone() {
     onGamePause();
     _footer->onGameDone();
+    const int round = _gameData->round;
+    qelvar::show<WinRewardDialog>(round, _gameData->firstPlay, round > 0 ? kExtraRoundWinDelay : kWinDelay);
     runDelayed([this] { _foundPopup->hide(); }, kWinDelay);
 }
 

@@ -1,10 +1,9 @@
-#include "Classes/game/GameScene.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/HintAcquireDialog.h"
 #include "Classes/game/picture/PictureWidget.h"
 #include "Classes/game/picture/TreasureWidget.h"
@@ -215,8 +214,9 @@ TEST(GameFlow, AFindIsReportedWithWhatDescribesTheGame) {
     const Puzzle& puzzle = *game.data().puzzleData->puzzle;
     json reported = game.events("game_find_item").at(0);
     EXPECT_GT(reported["duration"], 1);
-    const json expected = {{"itemId", itemId}, {"found", 1}, {"area", 1},  {"stage", 1}, {"pId", puzzle.id},
-                           {"pVer", puzzle.buildNumber},     {"extra", 0}, {"round", 1}, {"hint", 1}};
+    const json expected = {{"itemId", itemId}, {"found", 1},       {"area", 1},
+                           {"stage", 1},       {"pId", puzzle.id}, {"pVer", puzzle.buildNumber},
+                           {"extra", 0},       {"round", 1},       {"hint", 1}};
     for (const auto& [key, value] : expected.items()) EXPECT_EQ(reported[key], value) << key;
 }
 
@@ -307,8 +307,9 @@ TEST(GameTick, WaitsForTheLastOfTwoDialogs) {
 }
 
 TEST(GameTick, ABreakThatIsDueWaitsUntilTheNewAreaHasBeenShown) {
-    Game game = Game::inFirstPicture({.commands = {"java getIntConfig:ad_break_first 0",
-                                                   "java getIntConfig:ad_break_interval 4", "java isAdReady:0 true"}});
+    Game game = Game::inFirstPicture(
+        {.commands = {"java getIntConfig:ad_break_first 0", "java getIntConfig:ad_break_interval 4",
+                      "java isAdReady:0 true"}});
     skipToLastFindOfArea(game);
     game.findItems();
     game.wait(6s);
