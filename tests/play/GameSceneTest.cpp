@@ -115,10 +115,12 @@ TEST(Tutorial, LeadsThroughItsThreeStepsAndOnlyThenShowsTheButtons) {
     EXPECT_THAT(log.takeErrors(), IsEmpty());
 }
 
-TEST(Tutorial, ARestartAfterItsFindLeadsToNormalPlay) {
+TEST(Tutorial, ComingBackAfterItsFindLeadsToNormalPlay) {
     Game game = Game::freshInstall();
     game.tap(tutorialItem(game));
-    game.restart();
+    putEmptyScreenBelow();
+    game.pressBack();
+    game.waitForScreen("engine::Scene");
     game.play(0);
 
     EXPECT_TRUE(game.sees("btn_hint"));
