@@ -13,6 +13,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pictures.h"
