@@ -15,6 +15,7 @@
 #include "framework/xml/Attributes.h"
 #include "framework/xml/XmlToJson.h"
 #include "tests/support/AssetsTest.h"
+#include "tests/support/SilentJava.h"
 
 namespace tests {
 namespace {
@@ -73,7 +74,8 @@ void expectTextsAreKeys(const XmlElement& written, const Json& filled, const std
     for (size_t i = 0; i < children.size(); ++i) expectTextsAreKeys(written.children[i], children[i], keys);
 }
 
-class AssetsCheck : public AssetsTest {
+/// Layouts ask the Java part about cutouts and the banner.
+class AssetsCheck : private WithSilentJava, public AssetsTest {
 protected:
     AssetsCheck() {
         for (const std::string& sheet : findAssets("res", ".plist"))
