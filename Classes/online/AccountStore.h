@@ -41,7 +41,8 @@ public:
 
     // Cloud sync, which fails for a guest.
 
-    /// Merges the cloud's progress into the device's, and sends the result back.
+    /// Merges the cloud's progress into the device's, and sends the result back. A reply that is no JSON
+    /// object is a failure, and nothing is sent.
     void syncFromServer(Callback callback = {});
     void syncToServer(Callback callback = {});
 

@@ -55,7 +55,11 @@ void AccountStore::syncFromServer(Callback callback) {
     NetworkUtils::GET(kProgressPath, [token = getToken(), callback](bool ok, const std::string& text) {
         // After a sign-out, the reply holds the progress of somebody who has left.
         if (!ok || token != shared().getToken()) return report(callback, false);
-        mergeProgress(member(parseJson(text), "payload"));
+        // What is sent back replaces the cloud's copy, so that copy must have been read.
+        const Json reply = parseJson(text);
+        if (!reply.is_object()) return report(callback, false);
+
+        mergeProgress(member(reply, "payload"));
         shared().syncToServer();
         report(callback, true);
     });

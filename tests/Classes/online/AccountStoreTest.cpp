@@ -220,17 +220,20 @@ TEST_F(AccountTest, TheCloudsWalletCountsOnlyWhereItIsReadableAndNotBehind) {
     }
 }
 
-TEST_F(AccountTest, AFailedFetchSendsNothingBackAndAGarbledOneLogsNoToken) {
-    const std::string token = giveAccount(kFacebook).token;
-    server.addFault(kProgress, {.status = 500, .times = 1});
-    account().syncFromServer(noteResult());
-    runFrames(2);
-    EXPECT_THAT(results, ElementsAre(false));
-    EXPECT_EQ(server.requests(kProgress).size(), 1u);
+TEST_F(AccountTest, AFailedOrGarbledFetchLeavesTheCloudsCopyAloneAndLogsNoToken) {
+    const auto [id, token] = giveAccount(kFacebook);
+    const Json cloud = R"({"finishIdx": 9, "coin": 90, "hint": 1, "mainline": []})"_json;
+    server.setAccountData(id, "progress", cloud);
 
-    server.addFault(kProgress, {.body = "<p>" + token + token + "</p>", .times = 1});
-    account().syncFromServer();
-    runFrames(2);
+    for (server::Fault fault :
+         {server::Fault{.status = 500}, {.body = "<p>" + token + token + "</p>"}, {.body = R"("busy")"}}) {
+        fault.times = 1;
+        server.addFault(kProgress, fault);
+        account().syncFromServer(noteResult());
+        runFrames(2);
+    }
+    EXPECT_THAT(results, ElementsAre(false, false, false));
+    EXPECT_EQ(server.accountData(id, "progress"), cloud);
     EXPECT_THAT(log.takeErrors(), ElementsAre("Invalid json: <p>******</p>"));
 }
 
