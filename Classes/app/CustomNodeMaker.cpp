@@ -4,6 +4,7 @@
 #include "Classes/ui/CoinHud.h"
 #include "Classes/ui/CommonButtons.h"
 #include "Classes/ui/HintButton.h"
+#include "Classes/ui/TopBar.h"
 #include "bridge/Device.h"
 #include "engine/core/Log.h"
 #include "framework/AppHooks.h"
@@ -43,6 +44,7 @@ Node* CustomNodeMaker::makeCustomNode(const Json& element) {
     if (type == "CoinHud") return create<CoinHud>();
     if (type == "GameGiftBox") return create<GameGiftBox>();
     if (type == "HintButton") return create<HintButton>();
+    if (type == "TopBar") return create<TopBar>(getFloat(element, "topBarHeight", TopBar::DEFAULT_HEIGHT));
     if (type == "Version") return createVersionLabel(element);
     return nullptr;
 }

@@ -1,7 +1,10 @@
 #include "Classes/app/SplashScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Classes/app/PrivacyDialog.h"
 #include "Classes/game/GameLoader.h"
+#include "Classes/home/HomeScene.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
@@ -15,6 +18,7 @@
 #include "framework/layout/Align.h"
 #include "framework/nodes/Factories.h"
 #include "framework/nodes/Nodes.h"
+#include "framework/scenes/Navigation.h"
 #include "framework/text/Strings.h"
 #include "framework/widgets/FlatButton.h"
 
@@ -98,8 +102,15 @@ void SplashScene::scheduleStartDelayed(float delay) {
 }
 
 void SplashScene::doStart() {
-    if (!Settings::getBool(Settings::kFirstUse, true)) return;
+    if (!Settings::getBool(Settings::kFirstUse, true)) {
+        replaceSceneWithAnim<HomeScene>("trans/splash_to_home");
+        return;
+    }
     Settings::set(Settings::kFirstUse, false);
+    // A new player goes straight into the first picture, and back from there to the list.
+    SceneState* home = makeState<HomeScene>();
+    home->values()["tab"] = static_cast<int>(HomeScene::HOME);
+    SceneStack::globalStack.push(home);
     show<GameLoader>(PuzzleStore::shared().getFirstPuzzle(), 0);
 }
 

@@ -1,8 +1,10 @@
 #include "Classes/home/ScreenBelow.h"
 
+#include "Classes/home/HomeScene.h"
 #include "framework/scenes/SceneStack.h"
 
 engine::Scene* popScreenBelow() {
     qelvar::SceneState* state = qelvar::SceneStack::globalStack.pop();
-    return state ? state->restore() : nullptr;
+    engine::Scene* scene = state ? state->restore() : nullptr;
+    return scene ? scene : qelvar::create<HomeScene>();
 }

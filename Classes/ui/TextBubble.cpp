@@ -34,6 +34,13 @@ float keptOnScreen(float middle, float reach, float screenLength) {
 
 }  // namespace
 
+void TextBubble::showAbove(Node* node, const std::string& text, float maxWidth) {
+    auto* bubble = qelvar::create<TextBubble>(text);
+    if (!node || !bubble) return;
+    bubble->setMaxWidth(maxWidth);
+    bubble->showOnTop(node);
+}
+
 bool TextBubble::init(const std::string& text, float fontSize) {
     SpriteFrame* frame = SpriteFrameCache::shared().find("common/bubble_name.png");
     if (!frame) return false;

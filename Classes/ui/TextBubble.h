@@ -9,6 +9,9 @@
 /// wheel, which it lets through, and then stays in its scene unseen.
 class TextBubble : public engine::NineSlice {
 public:
+    /// A new bubble on top of the node. Null is ignored.
+    static void showAbove(engine::Node* node, const std::string& text, float maxWidth);
+
     /// False when the bubble's sprite frame is not loaded.
     bool init(const std::string& text, float fontSize = 26);
 

@@ -40,6 +40,7 @@ public:
     /// Plays the exit animation, which takes no input and ends by removing the dialog. It reports no result,
     /// and a second call does nothing.
     void dismiss();
+    bool isDismissed() const { return _dismissed; }
 
     /// Has the dialog carried over to the incoming scene of the next scripted transition, and only that one.
     void setKeepDuringTransition();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Classes/online/AccountListener.h"
+#include "Classes/online/AdDisableListener.h"
+#include "framework/scenes/StatefulScene.h"
+
+class CoinHud;
+class TabContent;
+class TopBar;
+
+namespace engine {
+class Label;
+}
+
+namespace qelvar {
+class FlatButton;
+}
+
+/// The main screen: a top bar, a bar of four tabs, and between them the page of one tab. A page is built when
+/// it is first shown. All tabs but the picture list are locked until the first picture is finished.
+class HomeScene : public qelvar::StatefulScene, public AccountListener, public AdDisableListener {
+public:
+    enum HomeTab : int { NONE = -1, DAILY = 0, HOME = 1, EVENT = 2, CHALLENGE = 3 };
+
+    static void loadResources();
+    /// Does nothing while a home screen is running or coming in.
+    static void unloadResources();
+
+    static bool isTabLocked(HomeTab tab);
+    /// Empty for the picture list.
+    static std::string getTabTitleName(HomeTab tab);
+
+    /// With no state, or one whose tab cannot be shown, it opens on the picture list.
+    bool init(qelvar::SceneState* state = nullptr) override;
+    qelvar::SceneState* getState() override;
+
+    /// A locked tab says what unlocks it instead, and one that has no page does nothing.
+    void showTab(HomeTab tab);
+
+    void onEnter() override;
+    void onExit() override;
+    void onAdDisabled() override;
+    void onAccountChanged() override;
+
+private:
+    static constexpr int kTabCount = 4;
+
+    bool initLayout();
+    bool initTabButtons();
+    void restoreState(qelvar::SceneState* state);
+
+    void createTabContent(HomeTab tab);
+    void showTitleOf(HomeTab tab);
+    void explainLock(HomeTab tab);
+    void refreshTabLocks();
+
+    /// The next step of the pop-ups that greet the player.
+    int _popupState = 0;
+    /// The screen was only rebuilt, so it greets nobody.
+    bool _restart = false;
+    bool _dailyPromotionAllowed = false;
+
+    engine::Node* _root = nullptr;
+    TopBar* _topBar = nullptr;
+    engine::Node* _tabBar = nullptr;
+    CoinHud* _coinHud = nullptr;
+    /// Null until a tab with a title is shown.
+    engine::Label* _titleLabel = nullptr;
+
+    HomeTab _currentTab = NONE;
+    std::array<qelvar::FlatButton*, kTabCount> _tabButtons{};
+    std::array<TabContent*, kTabCount> _tabContents{};
+};

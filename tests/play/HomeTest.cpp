@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Classes/game/GameScene.h"
+#include "Classes/home/HomeScene.h"
+#include "Classes/home/PuzzleWidget.h"
+#include "Classes/model/levels/PuzzleStore.h"
+#include "Classes/model/play/GameData.h"
+#include "Classes/model/play/GameProgressData.h"
+#include "Classes/model/player/UserData.h"
+#include "Classes/online/AccountStore.h"
+#include "Classes/online/AdManager.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "framework/nodes/Nodes.h"
+#include "framework/text/Strings.h"
+#include "framework/widgets/QelvarProgressTimer.h"
+#include "tests/play/Game.h"
+#include "tests/support/LogCapture.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Puzzle* firstPuzzle() {
+    return PuzzleStore::shared().getFirstPuzzle();
+}
+
+json nodes(Game& game, const std::string& what) {
+    return game.run("find " + what)["nodes"];
+}
+
+json boxOf(Game& game, const std::string& what) {
+    return nodes(game, what).at(0)["box"];
+}
+
+float percentageOf(const std::string& id) {
+    const engine::Scene* scene = engine::Director::shared().runningScene();
+    return qelvar::findChildById<qelvar::QelvarProgressTimer>(scene, id)->percentage();
+}
+
+void winRoundsOfFirstPicture(Game& game, int rounds) {
+    UserData::shared().setPuzzleFinished(firstPuzzle());
+    UserData::shared().setPuzzleExtraLevel(firstPuzzle()->id, rounds);
+    UserData::shared().updatePuzzleIndex(1);
+    AccountStore::shared().notifyChanged();
+    game.wait(0.1s);
+}
+
+void tapFirstPicture(Game& game) {
+    game.tap(qelvar::getLocalizedString(firstPuzzle()->names));
+    game.wait(0.6s);
+}
+
+TEST(HomeTest, ANewPlayerGoesBackFromTheFirstPictureToTheListAndInAgain) {
+    LogCapture log;
+    Game game = Game::inFirstPicture();
+    game.findItems(2);
+    game.tap("btn_home");
+    game.waitForScreen("HomeScene");
+    EXPECT_TRUE(game.sees("PuzzleListView"));
+
+    game.tap("Play");
+    game.waitForScreen("GameScene");
+    EXPECT_EQ(game.finds(), 2);
+    EXPECT_FALSE(engine::SpriteFrameCache::shared().find("home/bg_tab.png"));
+
+    game.restart();
+    game.waitForScreen("HomeScene");
+    EXPECT_THAT(log.takeErrors(), IsEmpty());
+}
+
+TEST(HomeTest, TheModeTabsAreLockedUntilTheFirstPictureIsWon) {
+    Game game = Game::atHome();
+    EXPECT_EQ(nodes(game, "lock").size(), 3u);
+    game.tap("btn_daily");
+    EXPECT_TRUE(game.sees("Finish “" + firstPuzzle()->names.at("en") + "” to unlock"));
+    EXPECT_TRUE(game.sees("PuzzleListView"));
+    EXPECT_THAT(game.events("daily_click"), IsEmpty());
+
+    winRoundsOfFirstPicture(game, 1);
+    EXPECT_FALSE(game.sees("lock"));
+}
+
+TEST(HomeTest, AStateWhoseTabCannotBeShownOpensTheList) {
+    Game game = Game::atHome();
+    for (const int tab : {-1, 2, 7}) {
+        qelvar::SceneState* state = qelvar::makeState<HomeScene>();
+        state->values()["tab"] = tab;
+        engine::Director::shared().replaceScene(state->restore());
+        game.wait(0.1s);
+        EXPECT_TRUE(game.sees("PuzzleListView")) << tab;
+        EXPECT_FALSE(game.sees("TextBubble")) << tab;
+        EXPECT_TRUE(engine::SpriteFrameCache::shared().find("home/bg_tab.png"));
+    }
+}
+
+TEST(HomeTest, ACardShowsOnlyWhatBelongsToThePictureThatItIsBoundToNow) {
+    Game game = Game::atHome();
+    auto* scene = engine::makeAuto<engine::Scene>();
+    auto* card = qelvar::make<PuzzleWidget>(scene);
+    card->setPosition(qelvar::getCenter(nullptr));
+    int clicks = 0;
+    card->callback = [&] { ++clicks; };
+    engine::Director::shared().replaceScene(scene);
+    const auto parts = [&] {
+        game.wait(0.1s);
+        std::vector<std::string> seen;
+        for (const char* part : {"Play", "lock_icon", "qelvar::QelvarProgressTimer", "COMING SOON"}) {
+            if (game.sees(part)) seen.push_back(part);
+        }
+        game.tap("PuzzleWidget");
+        return seen;
+    };
+
+    card->bindData(firstPuzzle());
+    EXPECT_THAT(parts(), ElementsAre("Play"));
+    UserData::shared().setPuzzleExtraLevel(firstPuzzle()->id, 1);
+    card->bindData(firstPuzzle());
+    EXPECT_THAT(parts(), ElementsAre("qelvar::QelvarProgressTimer"));
+    EXPECT_EQ(clicks, 2);
+
+    card->bindComingSoon();
+    EXPECT_THAT(parts(), ElementsAre("COMING SOON"));
+    auto* later = engine::makeAuto<Puzzle>();
+    later->id = 9999;
+    later->index = 5;
+    card->bindData(later);
+    EXPECT_THAT(parts(), ElementsAre("lock_icon"));
+    EXPECT_TRUE(game.sees(qelvar::L_STR("CLASSIC_LOCKED")));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(HomeTest, ThePageAndTheTabsTakeTheBannersPlaceWhenItGoes) {
+    Game game = Game::atHome({.commands = {"java getBannerHeight 100"}});
+    const float banner = boxOf(game, "tab_bar")[1];
+    ASSERT_GT(banner, 0);
+    EXPECT_EQ(boxOf(game, "PuzzleListView"), json({0, banner + 114, 750, 1108 - banner}));
+
+    AdManager::shared().setEnabled(false);
+    AdManager::shared().notifyAdDisabled();
+    EXPECT_EQ(boxOf(game, "tab_bar")[1], 0);
+    EXPECT_EQ(boxOf(game, "bottom_bg")[3], 114);
+    EXPECT_EQ(boxOf(game, "PuzzleListView"), json({0, 114, 750, 1108}));
+}
+
+TEST(HomeTest, TheChooserOpensEachRoundInTurnAndStartsTheOneThatIsTapped) {
+    Game game = Game::atHome();
+    const int id = firstPuzzle()->id;
+    GameProgressData::shared().setGameProgress(id, {.round = 2, .found = 10, .total = 20});
+
+    winRoundsOfFirstPicture(game, 1);
+    tapFirstPicture(game);
+    EXPECT_TRUE(game.sees("0/20"));
+    EXPECT_EQ(percentageOf("medal_classic"), 100);
+    game.tap("btn_mastermind");
+    EXPECT_TRUE(game.sees("Finish “Adventure” to unlock"));
+    game.tap("btn_close");
+    game.waitUntilGone("GameChooser");
+    EXPECT_FALSE(game.sees("GameLoader"));
+
+    winRoundsOfFirstPicture(game, 2);
+    tapFirstPicture(game);
+    EXPECT_FALSE(game.sees("btn_adventure"));
+    EXPECT_TRUE(game.sees("10/20"));
+    EXPECT_TRUE(game.sees("Round 3"));
+    EXPECT_FLOAT_EQ(percentageOf("bar_mastermind"), 47.5f);
+    game.tap("card_adventure");
+    game.tap("Continue");
+    game.tap("card_classic");
+    game.waitForScreen("GameScene");
+    EXPECT_EQ(game.data().extraRound, 2);
+    EXPECT_THAT(game.events("puzzle_extra_click"),
+                ElementsAre(json{{"stage", 1}, {"pid", id}, {"extra", 2}, {"round", 3}, {"classic_round", 3}}));
+}
+
+}  // namespace
+}  // namespace tests
