@@ -33,6 +33,8 @@ constexpr char kSheetTexture[] = "res/home.webp";
 
 constexpr const char* kTabButtonIds[] = {"btn_daily", "btn_home", "btn_event", "btn_challenge"};
 constexpr char kLockName[] = "lock";
+/// In front of the button's icon.
+constexpr int kLockZOrder = 10;
 
 // Without the shadows that the bars cast on the page.
 constexpr float kTopBarHeight = 112;
@@ -224,7 +226,9 @@ void HomeScene::refreshTabLocks() {
         if (badge || !locked) continue;
 
         badge = makeSprite(_tabButtons[i], "home/img_tab_lock.png");
-        if (badge) badge->setName(kLockName);
+        if (!badge) continue;
+        badge->setName(kLockName);
+        badge->setZOrder(kLockZOrder);
         Align(badge).centerX(28).centerY(40);
     }
 }

@@ -45,7 +45,6 @@ float percentageOf(const std::string& id) {
 void winRoundsOfFirstPicture(Game& game, int rounds) {
     UserData::shared().setPuzzleFinished(firstPuzzle());
     UserData::shared().setPuzzleExtraLevel(firstPuzzle()->id, rounds);
-    UserData::shared().updatePuzzleIndex(1);
     AccountStore::shared().notifyChanged();
     game.wait(0.1s);
 }
@@ -166,15 +165,16 @@ TEST(HomeTest, TheChooserOpensEachRoundInTurnAndStartsTheOneThatIsTapped) {
     tapFirstPicture(game);
     EXPECT_FALSE(game.sees("btn_adventure"));
     EXPECT_TRUE(game.sees("10/20"));
-    EXPECT_TRUE(game.sees("Round 3"));
+    EXPECT_TRUE(game.sees("Round 2"));
     EXPECT_FLOAT_EQ(percentageOf("bar_mastermind"), 47.5f);
     game.tap("card_adventure");
     game.tap("Continue");
     game.tap("card_classic");
     game.waitForScreen("GameScene");
-    EXPECT_EQ(game.data().extraRound, 2);
-    EXPECT_THAT(game.events("puzzle_extra_click"),
-                ElementsAre(json{{"stage", 1}, {"pid", id}, {"extra", 2}, {"round", 3}, {"classic_round", 3}}));
+    EXPECT_EQ(game.data().round, 2);
+    EXPECT_THAT(
+        game.events("puzzle_extra_click"),
+        ElementsAre(json{{"stage", 1}, {"pid", id}, {"extra", 2}, {"round", 3}, {"classic_round", 2}}));
 }
 
 }  // namespace
