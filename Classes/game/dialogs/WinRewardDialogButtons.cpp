@@ -30,6 +30,7 @@ std::string claimText(int factor) {
 
 FlatButton* makeFixedFactorButton(int factor) {
     FlatButton* button = makeGreenButton({550, 140});
+    button->setTextAlign(FlatButton::kTextAlign::Horizontal);
     button->setText(claimText(factor));
     button->enableAutoScale(470);
     button->setLabelOffset({10, 10});
@@ -50,6 +51,7 @@ SubFlatButton* makeCoinFactorButton(int coins, int factor) {
     button->setBackground("common/btn_common", {60, 60, 3, 3});
     button->setBackgroundImgColor(kSlab, kSlab);
     button->setClickInnerOffset({0, -6});
+    button->setTextAlign(FlatButton::kTextAlign::Horizontal);
 
     button->setFont(kAmountFont, 68);
     button->setText(formatText("+%d", coins * factor));
@@ -66,16 +68,22 @@ SubFlatButton* makeCoinFactorButton(int coins, int factor) {
     button->enableSubOutline(kOutline, 3);
     button->setSubClickTextColor(kPressedText);
     button->enableSubClickOutline(kPressedOutline);
-    button->setSubLabelOffset({-105 - button->subLabel()->contentSize().width, 50});
     button->setSubIcon("dialog/ic_ad_2");
     button->setSubIconOffset({75, 75});
+
+    // The layout puts the factor at the end of the row, from where it goes to the middle.
+    button->forceLayout();
+    button->setSubLabelOffset({getCenter(button).x - button->subLabel()->position().x, 50});
+    button->forceLayout();
     return button;
 }
 
-/// Under the icon too, which the button's own underline leaves out.
-void underline(FlatButton* button) {
-    constexpr float kY = -5;
-    button->add<DrawNode>()->drawLine({0, kY}, {button->contentSize().width, kY}, kWhite);
+/// Underlines icon and text together, and leaves room around them for a finger.
+void makeLink(FlatButton* button) {
+    const Size content = button->getInstinctSize();
+    button->setContentSize({content.width + 60, 84});
+    const Vec2 start = getCenter(button) - content.center() - Vec2(0, 5);
+    button->add<DrawNode>()->drawLine(start, start + Vec2(content.width, 0), kWhite);
 }
 
 }  // namespace
@@ -98,9 +106,6 @@ FlatButton* WinRewardDialog::makeAdButton(Node* parent) {
     FlatButton* button = _coinAdButton ? _coinAdButton : makeFixedFactorButton(kAdMultiplier);
     parent->addChild(button);
     button->setName("btn_claim_ad");
-    button->setTextAlign(FlatButton::kTextAlign::Horizontal);
-    // Now, so that the first factor places the parts for all the others.
-    button->forceLayout();
     button->setCallBack([this] { claim(true); });
     return button;
 }
@@ -118,7 +123,7 @@ FlatButton* WinRewardDialog::makeFreeButton(Node* parent) {
         button->setText(L_STR("Claim"), 28);
         button->enableBold();
     }
-    underline(button);
+    makeLink(button);
     button->setCallBack([this] { claim(false); });
     return button;
 }
