@@ -67,7 +67,8 @@ GameScene::~GameScene() = default;
 // ---- Building
 
 bool GameScene::init(GameData* data) {
-    if (!data || !StatefulScene::init(nullptr)) return false;
+    // A game with nothing to find could be neither won nor left.
+    if (!data || data->getTreasureTotalCount() == 0 || !StatefulScene::init(nullptr)) return false;
     _gameData = data;
     loadResources();
     if (!initLayout() || !initContent()) return false;

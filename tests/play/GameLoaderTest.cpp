@@ -9,6 +9,7 @@
 #include "framework/scenes/SceneStack.h"
 #include "framework/widgets/FlatButton.h"
 #include "tests/play/Game.h"
+#include "tests/support/Levels.h"
 #include "tests/support/Pictures.h"
 
 namespace tests {
@@ -142,6 +143,22 @@ TEST(GameLoaderTest, AFailedLoadIsExplainedOnTheMenuFromWhichThePlayerSetOut) {
         game.waitUntilGone("NoInternetDialog");
         EXPECT_EQ(countBackStack(), 0);
     }
+}
+
+TEST(GameLoaderTest, ALevelWithNothingToFindIsNotOpened) {
+    Game game = Game::inFirstPicture();
+    goToMenu(game);
+    TinyLevel content;
+    content.data.erase("t");
+    const auto level = makeRef<PuzzleData>();
+    level->load(content.write(game.dataFolder() + "level.zip"));
+    level->puzzle = firstPuzzle();
+    qelvar::show<GameLoader>(firstPuzzle(), 0)
+        ->onPuzzleLoaded(PuzzleLoadResult::Downloaded, level->getId(), level);
+
+    game.waitFor("NoInternetDialog");
+    EXPECT_TRUE(isOnMenu());
+    EXPECT_EQ(countBackStack(), 0);
 }
 
 TEST(GameLoaderTest, AFullDiskOnTheVeryFirstStartLeavesTheSplashScreen) {

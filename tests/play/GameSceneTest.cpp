@@ -10,6 +10,7 @@
 #include "Classes/model/play/GameProgressData.h"
 #include "Classes/model/player/UserData.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "framework/nodes/Nodes.h"
 #include "framework/scenes/SceneStack.h"
 #include "framework/text/Strings.h"
 #include "tests/play/Game.h"
@@ -273,6 +274,20 @@ TEST(GameFlow, LeavingWhileAnAreaIsPendingOpensNothing) {
     game.pressBack();
     game.waitForScreen("engine::Scene");
     EXPECT_THAT(game.events("new_area_show"), IsEmpty());
+}
+
+TEST(GameFlow, BothButtonsOfTheNewAreaDialogAtOncePlaceItsItemsOnce) {
+    Game game = Game::inFirstPicture({.commands = {"java getIntConfig:new_area_later_first 1"}});
+    skipToLastFindOfArea(game);
+    game.findItems();
+    game.waitFor("NewAreaDialog");
+    game.wait(1s);
+    finger(game, "down 0", qelvar::findChildById(&game.scene(), "btn_next")->worldBox().center());
+    finger(game, "down 1", qelvar::findChildById(&game.scene(), "btn_later")->worldBox().center());
+    game.run("up 0");
+    game.run("up 1");
+    EXPECT_THAT(picture(game).getTreasures(), SizeIs(game.data().getCurrentLeftCount()));
+    EXPECT_THAT(game.events("new_area_later"), IsEmpty());
 }
 
 TEST(GameFlow, AWinBehindAGiftCannotBeLeftAndStopsTheClockForGood) {

@@ -62,6 +62,8 @@ void NewAreaDialog::bindButton(const char* id, const char* event, bool moveCamer
     auto* button = findChildById<FlatButton>(_content, id);
     if (!button) return;
     button->setCallBack([this, event, moveCamera] {
+        // A second finger may already be on the other button, and would place the area's items again.
+        if (isDismissed()) return;
         report(event);
         moveToNewArea(moveCamera);
     });
