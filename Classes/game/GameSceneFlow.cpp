@@ -125,7 +125,7 @@ void GameScene::showGift() {
         GameScene* scene = weak.get();
         if (!scene) return;
         scene->_giftBox->onRewardReceived();
-        scene->checkPopups();
+        if (scene->isRunning()) scene->checkPopups();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/ui/CoinHud.h"
 #include "Classes/ui/Effects.h"
 #include "Classes/ui/HintButton.h"
+#include "Classes/ui/NumberFont.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/core/Random.h"
 #include "framework/actions/Motions.h"
@@ -62,10 +63,6 @@ Vec2 scatter(int piece, int limit) {
     return Vec2(piece & 2 ? dx : -dx, piece & 1 ? -dy : dy);
 }
 
-Action* sound(Effect effect) {
-    return act::call([effect] { Sounds::playEffect(effect); });
-}
-
 Action* slideInAndOut(Vec2 wayIn, float hold) {
     return act::sequence(act::moveBy(kSlideSeconds, wayIn), act::delay(hold),
                          act::moveBy(kSlideSeconds, -wayIn));
@@ -85,11 +82,11 @@ Action* coinFlight(Vec2 away, Vec2 target) {
 }
 
 Action* hintFlight(Node* hint, Vec2 away, Vec2 target) {
-    return act::sequence(sound(Effect::TOOL_POP), act::scaleTo(0.13f, 1.7f), act::scaleTo(0.1f, 1),
-                         act::call([hint] { showCollectBurst(*hint->parent(), hint->position()); }),
-                         act::scaleTo(0.06f, 1.1f), act::scaleTo(0.06f, 1), act::delay(0.17f),
-                         act::moveBy(0.2f, away * 80.0f), act::moveTo(0.27f, target),
-                         sound(Effect::TOOL_COLLECT), act::fadeOut(0.03f));
+    return act::sequence(
+        Sounds::effectAction(Effect::TOOL_POP), act::scaleTo(0.13f, 1.7f), act::scaleTo(0.1f, 1),
+        act::call([hint] { showCollectBurst(*hint->parent(), hint->position()); }), act::scaleTo(0.06f, 1.1f),
+        act::scaleTo(0.06f, 1), act::delay(0.17f), act::moveBy(0.2f, away * 80.0f),
+        act::moveTo(0.27f, target), Sounds::effectAction(Effect::TOOL_COLLECT), act::fadeOut(0.03f));
 }
 
 }  // namespace
@@ -195,7 +192,7 @@ void RewardAnimation::createAnimation(RewardType type, Vec2 from, Vec2 to, float
 
 void RewardAnimation::showAmount(int amount, Vec2 target) {
     const Swarm& swarm = swarmOf(_type);
-    Label* label = makeTTF(this, formatText("+%d", amount), "fonts/Nunito-Black.ttf", 40);
+    Label* label = makeTTF(this, formatText("+%d", amount), kNumberFont, 40);
     label->setOutline({102, 102, 102}, 3);
     label->setPosition(target + swarm.labelOffset);
     label->setOpacity(0);
@@ -207,7 +204,7 @@ void RewardAnimation::showAmount(int amount, Vec2 target) {
 void RewardAnimation::playSounds() {
     if (_type == RewardType::Hint) return Sounds::playEffect(Effect::TOOL_POP_MELODY);
     Sounds::playEffect(Effect::COIN_SHOW);
-    runAction(act::sequence(act::delay(0.56f), sound(Effect::COIN_COLLECT)));
+    runAction(act::sequence(act::delay(0.56f), Sounds::effectAction(Effect::COIN_COLLECT)));
 }
 
 // ---- The payment

@@ -1,6 +1,7 @@
 #include "Classes/ui/CoinHud.h"
 
 #include "Classes/ui/Effects.h"
+#include "Classes/ui/NumberFont.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -34,7 +35,7 @@ CoinHud* CoinHud::getCurrent() {
 bool CoinHud::init() {
     if (!FlatButton::init()) return false;
 
-    setFont("fonts/Nunito-Black.ttf", 28);
+    setFont(kNumberFont, 28);
     enableOutline({59, 59, 59}, 2);
     setClickTextColor({204, 204, 204});
     setClickTextOutlineColor({47, 47, 47});

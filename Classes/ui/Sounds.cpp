@@ -5,6 +5,7 @@
 
 #include "Classes/model/player/Settings.h"
 #include "bridge/Haptics.h"
+#include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Singleton.h"
 
@@ -95,6 +96,10 @@ void Sounds::playEffect(EffectType type, bool loop) {
 
 void Sounds::playEffect(const std::string& path) {
     if (isOn(Settings::kSoundOn)) Audio::shared().play(path);
+}
+
+Action* Sounds::effectAction(EffectType type) {
+    return act::call([type] { playEffect(type); });
 }
 
 void Sounds::stopEffect(EffectType type) {

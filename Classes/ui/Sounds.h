@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Action;
+}
+
 /// The game's sound effects, music and vibration, each behind the player's switch for it. A switch is read at
 /// every call, and does nothing to what is already playing. Engine thread only.
 class Sounds {
@@ -69,6 +73,8 @@ public:
 
     static void playEffect(EffectType type, bool loop = false);
     static void playEffect(const std::string& path);
+    /// Plays the effect as a step of an animation.
+    static engine::Action* effectAction(EffectType type);
     /// Stops the latest playback of that effect.
     static void stopEffect(EffectType type);
 

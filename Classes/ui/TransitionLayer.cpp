@@ -64,8 +64,7 @@ bool TransitionLayer::init() {
     aroundHole->add<ColorLayer>(kCoverColor)->addChild(makeIconBubble());
 
     Sounds::playEffect(Sounds::EffectType::BOARD_CLOSE);
-    runAction(act::sequence(act::delay(0.9f),
-                            act::call([] { Sounds::playEffect(Sounds::EffectType::BOARD_OPEN); }),
+    runAction(act::sequence(act::delay(0.9f), Sounds::effectAction(Sounds::EffectType::BOARD_OPEN),
                             act::delay(0.3f), act::removeSelf()));
     return true;
 }

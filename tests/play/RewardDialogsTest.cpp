@@ -219,6 +219,18 @@ TEST_F(RewardDialogsTest, NoLateAnswerAddsToAPlainClaim) {
     EXPECT_FALSE(game.sees("GameGiftRewardDialog"));
 }
 
+TEST(GiftReward, ABoxIsPaidOnceWhenTheProgramEndsWhileItsCoinsFly) {
+    Game game = Game::inFirstPicture({.coins = 0, .giftBoxCount = 29});
+    game.findItems();
+    game.waitFor("btn_claim");
+    game.tap("btn_claim");
+    game.wait(0.5s);
+    game.restart();
+    EXPECT_EQ(game.wallet().coins, 8);
+    EXPECT_EQ(UserData::shared().getGameGiftBoxStage(), 1);
+    EXPECT_EQ(UserData::shared().getGameGiftBoxArrived(), 0);
+}
+
 /// Offline, so that the server's catalogue does not replace the test's.
 struct NextWorldTest : RewardDialogsTest {
     NextWorldTest() : RewardDialogsTest({.offline = true}) {}

@@ -71,8 +71,7 @@ void ExtraEnterDialog::showEnterAnimation(float delay) {
     _content->runAction(act::sequence(act::delay(delay), act::scaleTo(kPopSeconds, 1)));
 
     setOpacity(0);
-    runAction(act::sequence(act::delay(delay),
-                            act::call([] { Sounds::playEffect(Sounds::EffectType::MEDAL_BOARD_POP); }),
+    runAction(act::sequence(act::delay(delay), Sounds::effectAction(Sounds::EffectType::MEDAL_BOARD_POP),
                             act::fadeTo(kPopSeconds, _bgOpacity), act::delay(1),
                             act::call([this] { _dismissOnTouchOutside = true; }), act::delay(2),
                             act::call([this] { dismiss(); })));

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "Classes/game/GameGiftBox.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/RewardAnimation.h"
@@ -154,10 +156,20 @@ void GameGiftRewardDialog::showRewardAd() {
 }
 
 void GameGiftRewardDialog::showReward(bool withAd) {
+    _coinsInFlight = true;
     RewardAnimation::rewardCoin(getCoinsToPay(withAd), [self = WeakPtr(this)] {
         if (auto* dialog = self.get()) {
-            dialog->notifyCallback(0);
+            dialog->reportPayment();
             dialog->dismiss();
         }
     });
+}
+
+void GameGiftRewardDialog::onExit() {
+    WinRewardDialog::onExit();
+    reportPayment();
+}
+
+void GameGiftRewardDialog::reportPayment() {
+    if (std::exchange(_coinsInFlight, false)) notifyCallback(0);
 }

@@ -3,11 +3,14 @@
 #include "Classes/game/dialogs/WinRewardDialog.h"
 
 /// Pays the full gift box: its chest flies to the middle of the screen and gives up a heap of coins. The
-/// dialog stays until they have reached the wallet, and then reports 0 and closes.
+/// dialog stays until they have reached the wallet, and then reports 0 and closes. If the scene ends
+/// during their flight, it reports then, since they are paid all the same.
 class GameGiftRewardDialog : public WinRewardDialog {
 public:
     /// Any number that is no stage of the box stands for the last.
     bool init(int stage);
+
+    void onExit() override;
 
 protected:
     void makeContent() override;
@@ -28,6 +31,8 @@ private:
     void showBoxSpine();
     void showBoxCoin();
     void report(const std::string& event) const;
+    void reportPayment();
 
     int _stage = 0;
+    bool _coinsInFlight = false;
 };

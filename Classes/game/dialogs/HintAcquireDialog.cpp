@@ -7,6 +7,7 @@
 #include "Classes/online/Stats.h"
 #include "Classes/ui/CoinHud.h"
 #include "Classes/ui/CommonButtons.h"
+#include "Classes/ui/NumberFont.h"
 #include "framework/dialogs/Toast.h"
 #include "framework/layout/Align.h"
 #include "framework/layout/NodeMaker.h"
@@ -92,7 +93,7 @@ Node* HintAcquireDialog::makeFreeItem(bool free) {
     if (!panel) return nullptr;
     panel->setContentSize(kOfferSize);
 
-    Label* count = makeTTF(panel, "x 1", "fonts/Nunito-Black.ttf", 44, {51, 51, 51});
+    Label* count = makeTTF(panel, "x 1", kNumberFont, 44, {51, 51, 51});
     Align(count).centerBottom(kOfferSize.height - 45);
 
     Sprite* magnifier = makeSprite(panel, "hint/anim_1.png");

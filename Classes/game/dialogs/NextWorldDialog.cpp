@@ -151,8 +151,8 @@ void NextWorldDialog::showEnterAnimation(float delay) {
     // Or the button could be tapped before it is seen.
     _content->setVisible(false);
     _content->runAction(act::sequence(act::delay(delay), act::show(),
-                                      act::call([] { Sounds::playEffect(Sounds::EffectType::NEW_WORLD); }),
-                                      act::fadeIn(0.33f), act::call(celebrate)));
+                                      Sounds::effectAction(Sounds::EffectType::NEW_WORLD), act::fadeIn(0.33f),
+                                      act::call(celebrate)));
 }
 
 void NextWorldDialog::showExitAnimation() {

@@ -4,6 +4,7 @@
 
 #include "Classes/game/dialogs/WinRewardDialog.h"
 #include "Classes/ui/CommonButtons.h"
+#include "Classes/ui/NumberFont.h"
 #include "Classes/ui/SubFlatButton.h"
 #include "engine/actions/Actions.h"
 #include "framework/layout/Align.h"
@@ -19,7 +20,6 @@ using namespace qelvar;
 
 namespace {
 
-constexpr char kAmountFont[] = "fonts/Nunito-Black.ttf";
 constexpr char kCoinIcon[] = "coin/ic_hud";
 constexpr float kFadeInSeconds = 0.3f;
 constexpr std::array<std::string_view, 4> kMarkerEvents{"times2", "times3", "times4", "times5"};
@@ -53,7 +53,7 @@ SubFlatButton* makeCoinFactorButton(int coins, int factor) {
     button->setClickInnerOffset({0, -6});
     button->setTextAlign(FlatButton::kTextAlign::Horizontal);
 
-    button->setFont(kAmountFont, 68);
+    button->setFont(kNumberFont, 68);
     button->setText(formatText("+%d", coins * factor));
     button->enableOutline(kOutline, 3);
     button->setClickTextOutlineColor(kPressedOutline);
@@ -115,7 +115,7 @@ FlatButton* WinRewardDialog::makeFreeButton(Node* parent) {
     button->setName("btn_claim");
     if (_kind == Kind::Coins) {
         button->setTextAlign(FlatButton::kTextAlign::Horizontal);
-        button->setFont(kAmountFont, 44);
+        button->setFont(kNumberFont, 44);
         button->setText(formatText("+%d", _coins));
         button->setIcon(kCoinIcon);
         button->setTextMargin(10);
@@ -156,7 +156,7 @@ void WinRewardDialog::runFadeInAnim(Node* node, float delay) {
 }
 
 Label* WinRewardDialog::makeAmountLabel(Node* parent, const std::string& text, float size, float outline) {
-    Label* label = makeTTF(parent, text, kAmountFont, size);
+    Label* label = makeTTF(parent, text, kNumberFont, size);
     label->setOutline(kBlack, outline);
     return label;
 }

@@ -101,8 +101,7 @@ void WinRewardDialog::showMedalAnimation() {
     flyMedal(playMedalSkeleton(_content, kMedals[static_cast<int>(_kind)], origin), target);
 
     if (isExtraRound) Sounds::playEffect(Effect::MEDAL_WIN);
-    runAction(act::sequence(act::delay(kMedalWaitSeconds),
-                            act::call([] { Sounds::playEffect(Effect::MEDAL_SHOW); }),
+    runAction(act::sequence(act::delay(kMedalWaitSeconds), Sounds::effectAction(Effect::MEDAL_SHOW),
                             act::delay(kMedalWindUpSeconds + kMedalFlightSeconds),
                             act::call([this] { makeEndFireworks(_content, kFireworksZOrder); })));
 }

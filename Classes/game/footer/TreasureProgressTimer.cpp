@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/ui/NumberFont.h"
 #include "engine/actions/Actions.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/text/Format.h"
@@ -14,7 +15,6 @@ using qelvar::makeSprite;
 namespace {
 
 constexpr char kRing[] = "game/progress_bar.png";
-constexpr char kFont[] = "fonts/Nunito-Black.ttf";
 constexpr float kFontSize = 28;
 constexpr float kThreeDigitFontSize = 26;
 
@@ -36,7 +36,7 @@ void TreasureProgressTimer::makeRing() {
     if (Sprite* track = makeSprite(this, kRing)) track->setColor({238, 238, 238});
     _progress = add<qelvar::QelvarProgressTimer>();
     if (_progress->init(makeSprite(nullptr, kRing))) _progress->sprite()->setColor({255, 147, 51});
-    _label = qelvar::makeTTF(this, " ", kFont, kFontSize, {51, 51, 51});
+    _label = qelvar::makeTTF(this, " ", kNumberFont, kFontSize, {51, 51, 51});
 }
 
 void TreasureProgressTimer::makeMedal(int style) {
@@ -48,7 +48,7 @@ void TreasureProgressTimer::makeMedal(int style) {
     _progress->setBarChangeRate({0, 1});
     _progress->setScale(kMedalScale);
 
-    _label = qelvar::makeTTF(this, " ", kFont, kFontSize, kWhite);
+    _label = qelvar::makeTTF(this, " ", kNumberFont, kFontSize, kWhite);
     _label->setOutline(kBlack, 2);
     if (style == kMastermindStyle) _label->setY(-8);
 }

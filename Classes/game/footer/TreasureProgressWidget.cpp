@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/ui/NumberFont.h"
 #include "engine/actions/Actions.h"
 #include "framework/layout/Align.h"
 #include "framework/nodes/Factories.h"
@@ -34,7 +35,7 @@ bool TreasureProgressWidget::init(SpriteFrameCache* frames, const TreasureData* 
     if (isComplete()) {
         showDoneIcon();
     } else {
-        _countLabel = qelvar::makeTTF(this, countText(), "fonts/Nunito-Black.ttf", 28, {102, 102, 102});
+        _countLabel = qelvar::makeTTF(this, countText(), kNumberFont, 28, {102, 102, 102});
         Align(_countLabel).centerBottom(_countLabel->contentSize().height / 2);
     }
 
