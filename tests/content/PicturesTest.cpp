@@ -9,9 +9,11 @@
 #include "content/builder/core/Archives.h"
 #include "content/builder/core/Json.h"
 #include "content/builder/core/Text.h"
+#include "content/builder/pictures/PictureJobs.h"
 #include "content/builder/pictures/Rules.h"
 #include "content/builder/pictures/output/GroundPainter.h"
 #include "content/builder/pictures/output/Level.h"
+#include "content/builder/pictures/output/Textures.h"
 #include "content/builder/pictures/output/View.h"
 #include "engine/io/Files.h"
 #include "engine/io/IoWorker.h"
@@ -200,6 +202,9 @@ TEST_F(PicturesTest, AFaultySourceIsRefusedWithItsLineAndWhatToMend) {
         {"rounds=\"1 2\"", "rounds=\"1\"", "too few kinds in round 2"},
         {"<ground is=\"grass\"/>", "<ground is=\"grass\" rect=\"0 0 3000 3840\"/>", "has no ground"},
         {" tr=", " turkish=", "<name> needs \"tr\""},
+        {" tr=", " tr=\"\" turkish=", "the name in \"tr\" is empty"},
+        {"<picture id=\"1\"", "<picture id=\"0.5\"", "\"id\" must be a whole number"},
+        {"</picture>", "<set name=\"trees\" of=\"trees oak\"/></picture>", "the set holds itself"},
     };
     const Path file = Path(folder.path()) / "faulty.xml";
     for (const auto& [from, to, fault] : cases) {
@@ -210,24 +215,59 @@ TEST_F(PicturesTest, AFaultySourceIsRefusedWithItsLineAndWhatToMend) {
     }
 }
 
-TEST_F(PicturesTest, UnfairHidingIsRefused) {
+TEST_F(PicturesTest, TwoPicturesWithOneIdAreRefused) {
+    const content::Sources twins{folder.path()};
+    for (const char* name : {"a.xml", "b.xml"})
+        content::writeFile(twins.folder / "pictures" / name, "<picture id='7'/>");
+    EXPECT_THAT(pictureJobs(twins).at(0).make,
+                ThrowsMessage<std::runtime_error>(HasSubstr("b.xml:1: a.xml has this id too")));
+}
+
+TEST_F(PicturesTest, APictureThatBreaksARuleIsRefused) {
     Picture village(sources, kVillage);
     const std::vector<content::Place> fair = village.places;
-    const auto expectRefusal = [&](const auto& change, const char* fault) {
+    const std::vector<content::Item> scenery = village.scenery;
+    const std::vector<content::Kind> kinds = village.kinds;
+    const auto expectRefusal = [&](const std::function<void()>& change, const char* fault) {
         village.places = fair;
-        change(village.places.front());
+        village.scenery = scenery;
+        std::ranges::copy(kinds, village.kinds.begin());  // In place: the places point at them.
+        change();
         EXPECT_THAT([&] { checkRules(village); }, ThrowsMessage<std::runtime_error>(HasSubstr(fault)));
     };
-    const auto moveTo = [](content::Point at, int z) {
-        return [=](content::Place& place) { place.at = at, place.z = z; };
+    const auto moveTo = [&](content::Point at, int z) {
+        return [=, &village] { village.places.front().at = at, village.places.front().z = z; };
     };
+    const auto each = [](auto& items, auto change) {
+        return [&items, change] { std::ranges::for_each(items, change); };
+    };
+    const auto removePlacesIn = [&](content::Bounds box) {
+        return [=, &village] {
+            std::erase_if(village.places, [&](const auto& place) { return box.contains(place.at); });
+        };
+    };
+    expectRefusal(each(village.kinds, [](auto& kind) { kind.loop = {}; }), "too few animated kinds");
+    expectRefusal([&] { village.scenery.resize(1499); }, "too few scenery items");
+    expectRefusal(each(village.scenery, [](auto& item) { item.isSkeleton = false; }),
+                  "things that move about");
+    expectRefusal(each(village.scenery, [](auto& item) { item.isSkeleton = item.z % 2; }), "draw calls");
     expectRefusal(moveTo({1180, 1650}, 0), "more than half covered");  // By the church.
     expectRefusal(moveTo({2600, 2290}, 0), "more than half covered");  // By passing cars.
     expectRefusal(moveTo({700, 1990}, 9000), "out of reach");          // Under the first area's clouds.
     expectRefusal(moveTo(fair[1].at, 9000), "overlaps another place");
-    expectRefusal(
-        [&](auto&) { std::erase_if(village.places, [](const auto& place) { return place.at.x > 2300; }); },
-        "too few places");
+    expectRefusal(each(village.places, [](auto& place) { place.z = 9000, place.isSkeleton = false; }),
+                  "partly behind scenery");
+    expectRefusal(removePlacesIn({2300, 0, 3072, 3840}), "too few places in area 1");
+    expectRefusal(removePlacesIn({1100, 1400, 2000, 2400}), "too few places around");
+    expectRefusal([&] { village.places.front().id = 1; }, "places of the first kind");
+    expectRefusal(each(village.places, [](auto& place) { place.motion = {}; }), "places with a motion");
+}
+
+TEST_F(PicturesTest, LooksThatOverflowTheirTextureAreRefused) {
+    Picture village(sources, kVillage);
+    for (content::Item& item : village.scenery) item.isSkeleton = true;
+    EXPECT_THAT([&] { content::Textures{village}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("do not fit on one texture")));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ranges>
+
 #include "content/builder/core/Archives.h"
 #include "content/builder/core/BuildError.h"
 #include "content/builder/core/Json.h"
@@ -38,7 +40,7 @@ BuiltPicture buildPicture(const Sources& sources, const Path& file) {
     const std::string package = zipOf(levelFiles(picture, ground));
     const std::string thumbnail = encodeWebp(paintView(picture, ground, thumbnailOf(picture)), Colors::Lossy);
 
-    const int build = static_cast<int>(picture.source.positive("build", 1));
+    const int build = picture.source.ordinal("build", 1);
     const std::string id = std::to_string(picture.id);
     const std::string version = std::to_string(build);
     BuiltPicture built;
@@ -57,21 +59,29 @@ BuiltPicture buildPicture(const Sources& sources, const Path& file) {
     return built;
 }
 
+/// In the order of their ids, which is the catalogue's.
+std::vector<Path> sortedById(const std::vector<Path>& files) {
+    std::map<int, Path> byId;
+    for (const Path& file : files) {
+        const Element source = Element::read(file);
+        const auto [owner, isNew] = byId.emplace(source.ordinal("id"), file);
+        if (!isNew) source.fail(owner->second.filename().string() + " has this id too");
+    }
+    const auto sorted = std::views::values(byId);
+    return {sorted.begin(), sorted.end()};
+}
+
 Outputs buildPictures(const Sources& sources, const std::vector<Path>& files) {
     std::vector<BuiltPicture> pictures(files.size());
     forEachInParallel(files.size(), [&](size_t index) {
         pictures[index] = blaming(files[index], [&] { return buildPicture(sources, files[index]); });
     });
     Outputs outputs;
-    std::map<int, Json> entries;
-    for (size_t index = 0; index < files.size(); ++index) {
-        const Json& entry = pictures[index].catalogueEntry;
-        if (!entries.emplace(entry["id"], entry).second)
-            throw BuildError(files[index], "another picture has this id");
-        outputs.merge(pictures[index].files);
-    }
     Json catalogue;
-    for (const auto& [id, entry] : entries) catalogue["puzzles"].push_back(entry);
+    for (BuiltPicture& picture : pictures) {
+        catalogue["puzzles"].push_back(picture.catalogueEntry);
+        outputs.merge(picture.files);
+    }
     outputs[kServer + "catalogue.json"] = catalogue.dump(1);
     outputs[kBuiltIn + "puzzles"] = messagePackOf(catalogue);
     return outputs;
@@ -85,7 +95,7 @@ Jobs pictureJobs(const Sources& sources) {
     std::erase_if(files, [&](const Path& file) { return file.parent_path() != folder; });
     if (files.empty()) return {};
     // One job for all, since the catalogue holds the digest of each package.
-    return {{folder, listFiles(folder), [=, &sources] { return buildPictures(sources, files); }}};
+    return {{folder, listFiles(folder), [=, &sources] { return buildPictures(sources, sortedById(files)); }}};
 }
 
 }  // namespace content

@@ -16,7 +16,10 @@ Translations readNames(const Element& owner) {
     const Element* name = owner.child("name");
     if (!name) owner.fail('<' + owner.tag + "> needs a <name> in every language");
     Translations names;
-    for (const char* language : kLanguages) names[language] = name->text(language);
+    for (const std::string language : kLanguages) {
+        names[language] = name->text(language);
+        if (name->words(language).empty()) name->fail("the name in \"" + language + "\" is empty");
+    }
     return names;
 }
 
@@ -52,7 +55,7 @@ Kind readKind(Picture& picture, const Element& find, const std::string& name) {
 
 Picture::Picture(const Sources& sources, const Path& file)
     : source(Element::read(file)),
-      id(static_cast<int>(source.positive("id"))),
+      id(source.ordinal("id")),
       random(static_cast<uint64_t>(source.positive("seed", id))),
       names(readNames(source)),
       library(sources, source),

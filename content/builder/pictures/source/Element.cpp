@@ -2,6 +2,8 @@
 
 #include <expat.h>
 
+#include <climits>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -133,6 +135,12 @@ double Element::positive(const std::string& key, std::optional<double> fallback)
     const double value = number(key, fallback);
     if (value <= 0) fail('"' + key + "\" must be above 0");
     return value;
+}
+
+int Element::ordinal(const std::string& key, std::optional<int> fallback) const {
+    const double value = positive(key, fallback);
+    if (value != std::floor(value) || value > INT_MAX) fail('"' + key + "\" must be a whole number");
+    return static_cast<int>(value);
 }
 
 std::vector<double> Element::numbers(const std::string& key, size_t count) const {

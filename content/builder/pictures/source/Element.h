@@ -25,6 +25,8 @@ struct Element {
     bool flag(const std::string& key) const;
     double number(const std::string& key, std::optional<double> fallback = {}) const;
     double positive(const std::string& key, std::optional<double> fallback = {}) const;
+    /// A whole number above 0.
+    int ordinal(const std::string& key, std::optional<int> fallback = {}) const;
     /// Parted by spaces or commas: exactly `count`, or any number of them for 0.
     std::vector<double> numbers(const std::string& key, size_t count = 0) const;
 

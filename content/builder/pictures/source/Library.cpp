@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kLibraryFolder = "pictures/library";
 constexpr const char* kPropsFolder = "pictures/props";
+constexpr int kDeepestSetNesting = 16;
 
 const Element& lookUp(const std::map<std::string, Element>& table, const std::string& name, const char* what,
                       const Element& user) {
@@ -118,10 +119,10 @@ std::set<std::string> Library::materialsAmong(const Words& names, const Element&
     return found;
 }
 
-std::vector<Variant> Library::variantsOf(const std::string& name, const Element& user) const {
+std::vector<Variant> Library::variantsOf(const std::string& name, const Element& user, int nesting) const {
     const size_t colon = name.find(':');
     const Element& thing = lookUp(_things, name.substr(0, colon), "thing", user);
-    if (thing.tag == "set") return choices(thing.words("of"), thing);
+    if (thing.tag == "set") return choices(thing.words("of"), thing, nesting + 1);
     std::vector<Variant> variants;
     for (size_t index = 0; index < variantCount(thing); ++index) {
         if (colon == name.npos || name.substr(colon + 1) == std::to_string(index + 1))
@@ -131,12 +132,13 @@ std::vector<Variant> Library::variantsOf(const std::string& name, const Element&
     return variants;
 }
 
-std::vector<Variant> Library::choices(const Words& names, const Element& user) const {
+std::vector<Variant> Library::choices(const Words& names, const Element& user, int nesting) const {
+    if (nesting > kDeepestSetNesting) user.fail("the set holds itself");
     if (names.empty()) user.fail('<' + user.tag + "> names nothing");
     std::vector<std::vector<Variant>> lists;
     size_t longest = 0;
     for (const std::string& name : names) {
-        longest = std::max(longest, lists.emplace_back(variantsOf(name, user)).size());
+        longest = std::max(longest, lists.emplace_back(variantsOf(name, user, nesting)).size());
     }
     std::vector<Variant> all;
     for (const std::vector<Variant>& list : lists) {

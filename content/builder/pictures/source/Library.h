@@ -30,7 +30,8 @@ public:
 
     /// All that the names stand for: "cottage" for each of its variants, "cottage:2" for one, a set for its
     /// members. Every name has about the same number of entries, so that a random one is a fair choice.
-    std::vector<Variant> choices(const Words& names, const Element& user) const;
+    /// `nesting` counts the sets that have led here.
+    std::vector<Variant> choices(const Words& names, const Element& user, int nesting = 0) const;
     /// A thing, or else an object of the object set, which needs no entry to be sought.
     Variant sought(const std::string& name, const Element& user);
 
@@ -46,7 +47,7 @@ private:
 
     void define(const Element& root, bool mayReplace);
     void enter(Table& table, Element definition, bool mayReplace);
-    std::vector<Variant> variantsOf(const std::string& name, const Element& user) const;
+    std::vector<Variant> variantsOf(const std::string& name, const Element& user, int nesting = 0) const;
     std::string withParts(std::string svg, const Element& thing) const;
 
     const Sources& _sources;
