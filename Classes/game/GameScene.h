@@ -176,7 +176,7 @@ private:
     // ---- GameSceneInput.cpp
 
     void onWheelMoved(const engine::Touch& touch);
-    void pinch(const engine::Touch& moved);
+    void onTwoFingersMoved(const engine::Touch& moved);
     void zoomAbout(engine::Vec2 point, float factor);
     void showMissMarker(engine::Vec2 point);
 

@@ -17,6 +17,7 @@ using engine::Vec2;
 
 namespace {
 
+constexpr char kPinchKey[] = "pinch";
 /// Two fingers whose distance changes by less than this share pan.
 constexpr float kPinchDeadBand = 0.01f;
 /// The share of that change that becomes zoom.
@@ -51,7 +52,7 @@ void GameScene::onTouchMoved(Touch& touch, Event&) {
     if (touch.isFromWheel()) {
         onWheelMoved(touch);
     } else if (_touches.size() == 2) {
-        pinch(touch);
+        onTwoFingersMoved(touch);
     } else if (_touches.size() == 1) {
         const Vec2 way = touch.location() - touch.startLocation();
         if (glm::dot(way, way) > kMissTolerance) _maybeMiss = false;
@@ -80,16 +81,23 @@ void GameScene::onWheelMoved(const Touch& touch) {
                                           glm::distance(first.startLocation(), touch.startLocation()));
 }
 
-/// Each finger's move comes by itself, so the other finger counts as standing still.
-void GameScene::pinch(const Touch& moved) {
-    const bool isFirst = _touches[0].get() == &moved;
-    const Touch& still = *_touches[isFirst ? 1 : 0];
-    const float before = glm::distance(moved.previousLocation(), still.location());
-    const float change = before > 0 ? glm::distance(moved.location(), still.location()) / before - 1 : 0;
-    if (std::abs(change) >= kPinchDeadBand)
-        zoomAbout(midpoint(moved, still), 1 + kZoomDamping * change);
-    else if (isFirst)
-        _picture->moveContent(moved.delta());
+/// Each finger's move comes by itself, and alone it would look like a pinch even when both go the same way.
+/// So they are judged together, once before the frame is drawn.
+void GameScene::onTwoFingersMoved(const Touch& moved) {
+    if (isScheduled(kPinchKey)) return;
+    const auto origin = [&moved](const Touch* touch) {
+        return touch == &moved ? touch->previousLocation() : touch->location();
+    };
+    const Vec2 firstFrom = origin(_touches[0]);
+    const float gapBefore = glm::distance(firstFrom, origin(_touches[1]));
+    scheduleOnce(kPinchKey, 0, [this, first = _touches[0], second = _touches[1], firstFrom, gapBefore] {
+        const float gap = glm::distance(first->location(), second->location());
+        const float change = gapBefore > 0 ? gap / gapBefore - 1 : 0;
+        if (std::abs(change) >= kPinchDeadBand)
+            zoomAbout(midpoint(*first, *second), 1 + kZoomDamping * change);
+        else
+            _picture->moveContent(first->location() - firstFrom);
+    });
 }
 
 void GameScene::zoomAbout(Vec2 point, float factor) {

@@ -156,6 +156,7 @@ TEST(GameInput, ASecondFingerFindsNothingAndPinchesAboutTheMiddle) {
     const Vec2 pivot = camera(game).toLocal(middle);
     const float scale = camera(game).scale().x;
     finger(game, "move 1", spread);
+    game.wait(0.1s);
     EXPECT_NEAR(camera(game).scale().x, scale * 1.05f, 0.001f);
     EXPECT_THAT(camera(game).toWorld(pivot), IsNear(middle));
 }
@@ -167,7 +168,22 @@ TEST(GameInput, TwoFingersOnOnePointPan) {
     finger(game, "down 0", spot);
     finger(game, "down 1", spot);
     finger(game, "move 0", spot - Vec2{10, 10});
+    game.wait(0.1s);
     EXPECT_THAT(camera(game).toWorld(held), IsNear(spot - Vec2{10, 10}));
+}
+
+TEST(GameInput, TwoFingersThatMoveTogetherPan) {
+    Game game = Game::inFirstPicture();
+    const Vec2 spot = game.emptySpot();
+    const Vec2 held = camera(game).toLocal(spot);
+    const Vec2 gap{200, 0};
+    const Vec2 way{10, 0};
+    finger(game, "down 0", spot);
+    finger(game, "down 1", spot + gap);
+    finger(game, "move 0", spot + way);
+    finger(game, "move 1", spot + gap + way);
+    game.wait(0.1s);
+    EXPECT_THAT(camera(game).toWorld(held), IsNear(spot + way));
 }
 
 TEST(GameInput, TheWheelZoomsAboutThePointerAndNeitherFindsNorMisses) {
