@@ -1,5 +1,7 @@
 #include "Classes/ui/Rounds.h"
 
+#include "framework/text/Language.h"
+#include "framework/text/Split.h"
 #include "framework/text/Strings.h"
 
 std::string getRoundName(int round) {
@@ -9,4 +11,8 @@ std::string getRoundName(int round) {
         case 2: return qelvar::L_STR("Mastermind");
         default: return {};
     }
+}
+
+std::string roundNameInSentence(const std::string& name) {
+    return qelvar::getLanguageCode() == "de" ? name : qelvar::lowerCased(name);
 }

@@ -57,6 +57,8 @@ Rect Sprite::flipped(Rect area, Size box) const {
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld, bool) {
+    // Most of a large scene is off screen, and this costs less than making the quad.
+    if (!renderer.isVisible(Rect::from({}, contentSize()), toWorld)) return;
     if (const auto quad = pictureQuad(contentSize(), displayedColor())) {
         renderer.drawQuad(texture(), *quad, toWorld);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "engine/render/NineSlice.h"
@@ -26,10 +27,16 @@ namespace {
 
 using Nodes = std::vector<const Node*>;
 
-std::string classOf(const Node& node) {
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    return name.get();
+const std::string& classOf(const Node& node) {
+    // Kept, because each search asks this of thousands of nodes.
+    static std::map<const std::type_info*, std::string> names;
+    std::string& name = names[&typeid(node)];
+    if (name.empty()) {
+        const std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        name = demangled.get();
+    }
+    return name;
 }
 
 std::optional<std::string> textOf(const Node& node) {
@@ -52,9 +59,11 @@ double rounded(float points) {
 
 /// The node itself among its children, in the order in which they are drawn.
 Nodes drawingOrder(const Node& node) {
-    Nodes order{&node};
+    const auto isEarlier = [](const Node* a, const Node* b) { return a != b && b->isDrawnAfter(*a); };
+    Nodes order;
     for (const auto& child : node.children()) order.push_back(child.get());
-    std::ranges::sort(order, [](const Node* a, const Node* b) { return a != b && b->isDrawnAfter(*a); });
+    if (!std::ranges::is_sorted(order, isEarlier)) std::ranges::sort(order, isEarlier);
+    order.insert(std::ranges::upper_bound(order, &node, isEarlier), &node);
 
     if (const auto* transition = dynamic_cast<const Transition*>(&node)) {
         Nodes scenes{transition->outgoingScene(), transition->incomingScene()};

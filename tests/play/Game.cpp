@@ -33,6 +33,8 @@ constexpr std::time_t kStartTime = 1'750'075'200;
 constexpr Seconds kGlance = 0.1s;
 constexpr Seconds kPatience = 20s;
 
+constexpr int kTutorialItemId = 54;
+
 constexpr int kMostDrags = 40;
 /// From the middle of the screen, such a drag stays on it.
 constexpr float kLongestDrag = 300;
@@ -178,6 +180,10 @@ Vec2 Game::emptySpot() {
         }
     }
     throw std::runtime_error("items cover the middle of the screen");
+}
+
+Vec2 Game::tutorialItem() const {
+    return scene().getPicture()->findObjectById(kTutorialItemId)->toWorld({0, 0});
 }
 
 std::optional<Vec2> Game::pointOn(const TreasureWidget& item) const {

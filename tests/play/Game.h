@@ -81,6 +81,8 @@ public:
     void findItems(int count = 1);
     /// A point of the picture with no item or button on it.
     engine::Vec2 emptySpot();
+    /// Where the item is that the tutorial points at.
+    engine::Vec2 tutorialItem() const;
 
     /// A short cut past the list: loads this picture of the catalogue, and waits until it can be played.
     void play(size_t pictureIndex, int round = 0);

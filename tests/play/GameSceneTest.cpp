@@ -30,7 +30,6 @@ using testing::SizeIs;
 using tests::Game;
 using tests::Wallet;
 
-constexpr int kTutorialItem = 54;
 constexpr int kOneShortOfAGift = 29;
 
 MATCHER_P(IsNear, point, "") {
@@ -44,10 +43,6 @@ PictureWidget& picture(Game& game) {
 
 engine::Node& camera(Game& game) {
     return *picture(game).getContentNode();
-}
-
-Vec2 tutorialItem(Game& game) {
-    return picture(game).findObjectById(kTutorialItem)->toWorld({0, 0});
 }
 
 bool showsMissMarker(Game& game) {
@@ -90,7 +85,7 @@ void claimFirstGift(Game& game) {
 TEST(Tutorial, LeadsThroughItsThreeStepsAndOnlyThenShowsTheButtons) {
     tests::LogCapture log;
     Game game = Game::freshInstall();
-    const Vec2 item = tutorialItem(game);
+    const Vec2 item = game.tutorialItem();
     EXPECT_TRUE(game.scene().getContentBounds().contains(item));
 
     game.tap(item + Vec2{0, 200});
@@ -118,7 +113,7 @@ TEST(Tutorial, LeadsThroughItsThreeStepsAndOnlyThenShowsTheButtons) {
 
 TEST(Tutorial, ComingBackAfterItsFindLeadsToNormalPlay) {
     Game game = Game::freshInstall();
-    game.tap(tutorialItem(game));
+    game.tap(game.tutorialItem());
     putEmptyScreenBelow();
     game.pressBack();
     game.waitForScreen("engine::Scene");
@@ -304,6 +299,16 @@ TEST(GameFlow, BothButtonsOfTheNewAreaDialogAtOncePlaceItsItemsOnce) {
     game.run("up 1");
     EXPECT_THAT(picture(game).getTreasures(), SizeIs(game.data().getCurrentLeftCount()));
     EXPECT_THAT(game.events("new_area_later"), IsEmpty());
+}
+
+TEST(GameFlow, LeavingWhileAnAreaIsPendingWithNoScreenBelowLeadsHome) {
+    Game game = Game::inFirstPicture();
+    skipToLastFindOfArea(game);
+    qelvar::SceneStack::globalStack.popToRoot();
+    game.findItems();
+    game.pressBack();
+    game.waitForScreen("HomeScene");
+    EXPECT_FALSE(game.sees("NewAreaDialog"));
 }
 
 TEST(GameFlow, AWinBehindAGiftCannotBeLeftAndStopsTheClockForGood) {

@@ -1,12 +1,12 @@
 #include "Classes/game/dialogs/ExtraEnterDialog.h"
 
+#include "Classes/ui/Rounds.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/actions/Actions.h"
 #include "framework/layout/Align.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/text/Format.h"
 #include "framework/text/Labels.h"
-#include "framework/text/Split.h"
 #include "framework/text/Strings.h"
 
 using namespace engine;
@@ -24,7 +24,7 @@ constexpr float kStarGap = 12;
 constexpr float kPopSeconds = 0.2f;
 
 Label* makeDescription(Node* panel, const std::string& title) {
-    const std::string text = formatText(L_STR("EXTRA_ENTER_DESC"), lowerCased(title));
+    const std::string text = formatText(L_STR("EXTRA_ENTER_DESC"), roundNameInSentence(title));
     Label* description = makeLabel(panel, text, 32, {102, 102, 102});
     description->setAlignment(TextAlign::Center);
     description->setDimensions({505, 0});

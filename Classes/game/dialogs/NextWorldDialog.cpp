@@ -21,7 +21,6 @@
 #include "framework/scenes/TransitionPopOut.h"
 #include "framework/text/Format.h"
 #include "framework/text/Labels.h"
-#include "framework/text/Split.h"
 #include "framework/text/Strings.h"
 #include "framework/widgets/FlatButton.h"
 
@@ -98,7 +97,7 @@ void NextWorldDialog::offerRound(Puzzle* puzzle) {
     standOnRibbon(_ribbon, formatText("medal/img_medal_%d.png", round + 1), 1, 92, 0);
 
     const std::string text = formatText(L_STR("NEXT_WORLD_CHALLENGE_DESC"), getLocalizedString(puzzle->names),
-                                        lowerCased(roundName));
+                                        roundNameInSentence(roundName));
     Align(addDescription(text, 38, 0)).centerX().centerY(-60);
     startOnClick(puzzle, round);
 }

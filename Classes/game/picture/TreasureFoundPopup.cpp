@@ -77,7 +77,9 @@ void TreasureFoundPopup::show(const GameData* game, const TreasureData* kind, Ve
         showCount(game->getFoundCount(kind), static_cast<int>(kind->places.size()));
     }
 
-    setPosition(point + Vec2(0, scaledSize(*this).y / 2 + kGapBelow));
+    // A find at the edge of the screen would otherwise show half a card.
+    const Vec2 half = scaledSize(*this) / 2.0f;
+    setPosition(glm::clamp(point + Vec2(0, half.y + kGapBelow), half, visibleSize().toVec2() - half));
     // The touch that made this find has just begun to fade out the card of the last.
     stopAllActions();
     setVisible(true);

@@ -248,6 +248,13 @@ TEST_F(FoundPopupTest, ItCountsUntilTheKindIsComplete) {
     EXPECT_TRUE(findChildById(popup, "done")->isVisible());
 }
 
+TEST_F(FoundPopupTest, ItStaysOnTheScreen) {
+    const Vec2 corner = qelvar::visibleSize().toVec2();
+    popup->show(game, game->getTreasures()[0], corner);
+    EXPECT_FLOAT_EQ(popup->boundingBox().maxX(), corner.x);
+    EXPECT_FLOAT_EQ(popup->boundingBox().maxY(), corner.y);
+}
+
 TEST_F(FoundPopupTest, ATouchFadesItUnlessThatTouchIsAFind) {
     show(0, 0);
     wait(1);
