@@ -4,11 +4,15 @@
 #include "Classes/game/dialogs/ExtraEnterDialog.h"
 #include "Classes/game/dialogs/GameGuideDialog.h"
 #include "Classes/game/dialogs/GameQuitDialog.h"
+#include "Classes/game/dialogs/GameStartDialog.h"
 #include "Classes/game/dialogs/NewAreaDialog.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
+#include "engine/render/ClippingNode.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/RichText.h"
 #include "framework/nodes/Factories.h"
+#include "framework/nodes/Nodes.h"
 #include "tests/play/Game.h"
 #include "tests/support/LogCapture.h"
 
@@ -93,6 +97,61 @@ TEST_F(GameDialogsTest, StayingIsOfferedOnceEnoughNewAreasHaveBeenShown) {
     EXPECT_EQ(game.events("new_area_show").size(), std::size(cases));
     EXPECT_EQ(game.events("new_area_go").size(), 4u);
     EXPECT_EQ(game.events("new_area_later"), std::vector(3, json{{"stage", 1}}));
+}
+
+/// A mode's start dialog, as the modes make theirs.
+struct SampleStartDialog : GameStartDialog {
+    bool init(std::string context, int* unloads) {
+        _context = std::move(context);
+        _unloads = unloads;
+        return DialogBase::init();
+    }
+
+    engine::Node* panel() const { return _content; }
+    engine::ClippingNode* pictureClip() const { return _pictureClip; }
+
+protected:
+    std::string getTitle() override { return "Sample mode"; }
+    std::string getContext() override { return _context; }
+    void unloadResources() override { ++*_unloads; }
+
+private:
+    std::string _context;
+    int* _unloads = nullptr;
+};
+
+TEST_F(GameDialogsTest, AStartDialogGrowsWithItsDescriptionStartsOnceAndUnloadsAsItLeaves) {
+    for (const std::string context : {"", "Find <R>20</R> things\nin <G>90</G> seconds\nor sooner"}) {
+        int unloads = 0;
+        std::vector<int> results;
+        auto* dialog = show<SampleStartDialog>(context, &unloads);
+        dialog->setCallback([&](int result) { results.push_back(result); });
+        game.wait(0.1s);
+        EXPECT_TRUE(game.sees("Sample mode"));
+
+        const engine::RichText* description = nullptr;
+        for (const auto& child : dialog->panel()->children()) {
+            if (auto* text = dynamic_cast<const engine::RichText*>(child.get())) description = text;
+        }
+        const float extra = context.empty() ? 0 : description->contentSize().height;
+        EXPECT_EQ(context.empty(), description == nullptr);
+        EXPECT_FLOAT_EQ(dialog->panel()->contentSize().height, 800 + extra);
+        if (description) {
+            EXPECT_GT(extra, 100) << "three lines";
+        }
+        const auto* frame = qelvar::findChildById<engine::Node>(dialog->panel(), "debris");
+        ASSERT_TRUE(frame && dialog->pictureClip());
+        EXPECT_EQ(dialog->pictureClip()->position(), frame->position());
+
+        const json box = game.run("find btn_start")["nodes"].back()["box"];
+        const engine::Vec2 start{box[0].get<float>() + box[2].get<float>() / 2,
+                                 box[1].get<float>() + box[3].get<float>() / 2};
+        game.tap(start);
+        game.tap(start);
+        game.waitUntilGone("Sample mode");
+        EXPECT_THAT(results, ElementsAre(0));
+        EXPECT_EQ(unloads, 1);
+    }
 }
 
 }  // namespace
