@@ -3,6 +3,7 @@
 #include "Classes/model/challenge/ChallengeManager.h"
 #include "Classes/model/packages/OnlineResManager.h"
 #include "Classes/model/player/DbHelper.h"
+#include "Classes/online/DeleteAccountHelper.h"
 #include "engine/io/Files.h"
 #include "framework/util/Md5.h"
 #include "tests/Classes/model/challenge/ChallengeFixtures.h"
@@ -236,6 +237,17 @@ TEST_F(ChallengeManagerTest, CountsGoOnFromWhatIsStored) {
     EXPECT_EQ(manager().getFinishCount(6), 0);
     EXPECT_EQ(manager().getVisitPuzzleCount(1), 0);
     EXPECT_EQ(manager().getStartCount(5), 3) << "read again from the database";
+}
+
+TEST_F(ChallengeManagerTest, DeletingTheAccountForgetsTheCounts) {
+    DbHelper::shared().addChallengeFinishCount(6);
+    buildIn({{"folders", packed(Json::array())}});
+    manager().addStartCount(5);
+    ASSERT_EQ(manager().getFinishCount(6), 1);
+
+    DeleteAccountHelper::deleteAccountData();
+    EXPECT_EQ(manager().getFinishCount(6), 0);
+    EXPECT_EQ(manager().getStartCount(5), 0);
 }
 
 TEST_F(ChallengeManagerTest, AListenerAddedTwiceHearsTwiceUntilRemovedOnce) {
