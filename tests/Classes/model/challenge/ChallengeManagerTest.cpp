@@ -133,6 +133,29 @@ TEST_F(ChallengeManagerTest, APackOfTheWrongSizeIsFetchedAgainAndABrokenDownload
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(ChallengeManagerTest, AnUpdateWhilePacksAreOnTheirWayWaitsForThemToo) {
+    giveAccount();
+    const std::string pack = packZip();
+    const Json slow = onServer(1, pack);
+    server.addFault("/files/packs/1.zip", {.held = true});
+    buildIn(catalogue({slow}));
+    manager().addCollectionChangedListener(this);
+    runFrames(5);
+
+    const Json next = onServer(2, pack);
+    publishPackage("challenge", 2, zipOf(catalogue({slow, next})));
+    manager().checkUpdate();
+    runFrames(8);
+    EXPECT_EQ(heard, 1) << "for the catalogue; the first pack has not come";
+    EXPECT_TRUE(manager().collections.at(1)->isCached());
+
+    server.release("/files/packs/1.zip");
+    runFrames(8);
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(manager().collections.at(0)->isCached());
+    EXPECT_EQ(cacheFiles().size(), 4u);
+}
+
 TEST_F(ChallengeManagerTest, TheCatalogueListsChallengesAndTheirRecords) {
     const Json forest = collectionRecord(4, "https://example.invalid/forest.zip", "");
     buildIn({{"folders", packed({forest, {{"id", 5}}})},
