@@ -3,6 +3,7 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
+#include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/online/NoInternetDialog.h"
@@ -62,6 +63,11 @@ bool GameLoader::init(Puzzle* puzzle, int extraRound) {
     return true;
 }
 
+bool GameLoader::init(Puzzle* puzzle, ChallengePuzzleData* challenge) {
+    _challengeData = challenge;
+    return init(puzzle, 0);
+}
+
 bool GameLoader::init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask) {
     _dailyTaskData = dailyTask;
     return init(puzzle, 0);
@@ -115,7 +121,7 @@ bool GameLoader::startGame(GameData* data) {
 bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
     if (_dailyTaskData && !_dailyTaskData->generatePuzzle(level)) return false;
-    GameData* data = GameData::load(level, nullptr, _dailyTaskData);
+    GameData* data = GameData::load(level, _challengeData, _dailyTaskData);
     return data && startGame<GameScene>(data);
 }
 

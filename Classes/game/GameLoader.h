@@ -5,6 +5,7 @@
 #include "Classes/model/levels/PuzzleStore.h"
 #include "engine/scene/Node.h"
 
+class ChallengePuzzleData;
 class DailyTaskPuzzleData;
 class GameData;
 namespace qelvar {
@@ -24,6 +25,8 @@ public:
 
     /// Round 0 is the classic one. False, with nothing changed, when there is no picture.
     bool init(Puzzle* puzzle, int extraRound);
+    /// A challenge on its classic picture.
+    bool init(Puzzle* puzzle, ChallengePuzzleData* challenge);
     /// A round of a daily task, on its picture. Should the picture not load, another on disk stands in.
     bool init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask);
 
@@ -51,6 +54,8 @@ private:
     int _extraRound = 0;
     /// Null once the loader has acted on a result.
     engine::RefPtr<Puzzle> _puzzle;
+    // At most one is set, for a game of that mode.
+    engine::RefPtr<ChallengePuzzleData> _challengeData;
     engine::RefPtr<DailyTaskPuzzleData> _dailyTaskData;
     int _dailyRetries = 0;
     qelvar::SpineAnimation* _cloudSpine = nullptr;

@@ -1,5 +1,6 @@
 #include "Classes/online/DeleteAccountHelper.h"
 
+#include "Classes/model/challenge/ChallengeManager.h"
 #include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/play/GameProgressData.h"
@@ -20,4 +21,5 @@ void DeleteAccountHelper::deleteAccountData() {
     UserData::shared().clearData();
     GameProgressData::shared().clearData();
     DailyTaskManager::shared().clearCache();
+    ChallengeManager::shared().clearCache();
 }

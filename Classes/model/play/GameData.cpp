@@ -13,20 +13,26 @@ constexpr float kSecondsBeforeFirstBreak = 10;
 
 }  // namespace
 
-GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* /*challenge*/,
-                         DailyTaskPuzzleData* dailyTask, EventTaskPuzzleData* /*eventTask*/) {
-    auto* game = new GameData(level, dailyTask);
+GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
+                         EventTaskPuzzleData*) {
+    auto* game = new GameData(level, challenge, dailyTask);
     game->autorelease();
     return game;
 }
 
-GameData::GameData(PuzzleData* level, DailyTaskPuzzleData* dailyTask)
-    : puzzleData(level), dailyTaskData(dailyTask) {
-    if (dailyTask) mode = GameMode::DailyTask;
+GameData::GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask)
+    : puzzleData(level), challengeData(challenge), dailyTaskData(dailyTask) {
+    if (challenge) {
+        mode = GameMode::Challenge;
+        countDown = static_cast<float>(challenge->countdown);
+    } else if (dailyTask) {
+        mode = GameMode::DailyTask;
+    }
     applyStoredFile();
 }
 
 const TreasureList& GameData::getTreasures() const {
+    if (challengeData) return challengeData->treasures;
     if (dailyTaskData) return dailyTaskData->treasures;
     return extraData ? extraData->treasures : puzzleData->treasures;
 }
@@ -62,6 +68,7 @@ int GameData::getTotalFoundCount() const {
 }
 
 int GameData::getTreasureTotalCount() const {
+    if (challengeData) return challengeData->requiredCount;
     size_t count = 0;
     for (const TreasureData* kind : getTreasures()) count += kind->places.size();
     return static_cast<int>(count);
@@ -117,4 +124,34 @@ void GameData::revive() {
 bool GameData::shouldShowAdBreak() const {
     return mode == GameMode::Classic && !isAllTreasuresFound() && adBreakInterval > 0 &&
            adBreakTimer > static_cast<float>(adBreakInterval);
+}
+
+// ---- The picture
+
+float GameData::getInitScale() const {
+    if (challengeData) return challengeData->scale;
+    if (dailyTaskData) return dailyTaskData->scale;
+    return puzzleData->scale;
+}
+
+float GameData::getMinScale() const {
+    if (challengeData) return challengeData->minScale;
+    if (dailyTaskData) return dailyTaskData->minScale;
+    return puzzleData->minScale;
+}
+
+float GameData::getMaxScale() const {
+    return challengeData ? challengeData->maxScale : puzzleData->maxScale;
+}
+
+engine::Vec2 GameData::getStartPoint() const {
+    if (challengeData) return challengeData->getStartPoint();
+    if (dailyTaskData) return dailyTaskData->getStartPoint();
+    return puzzleData->getStartPoint();
+}
+
+engine::Rect GameData::getBorder() const {
+    if (challengeData) return challengeData->border;
+    if (dailyTaskData) return dailyTaskData->window;
+    return {0, 0, puzzleData->width, puzzleData->height};
 }

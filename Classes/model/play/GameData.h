@@ -4,12 +4,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/levels/ExtraTreasureData.h"
 #include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/play/GameMode.h"
 
-class ChallengePuzzleData;
 class EventTaskPuzzleData;
 namespace engine {
 class SpriteFrameCache;
@@ -38,6 +38,7 @@ public:
     bool isAllFound(const TreasureData* kind) const;
 
     int getTotalFoundCount() const;
+    /// A challenge is won by its required count of finds.
     int getTreasureTotalCount() const;
     bool isAllTreasuresFound() const { return getTotalFoundCount() == getTreasureTotalCount(); }
     /// From 0 to 100.
@@ -68,17 +69,12 @@ public:
     int getPuzzleId() const { return puzzleData->getId(); }
     /// Its place in the catalogue.
     int getPuzzleIndex() const { return puzzleData->puzzle->index; }
-    float getInitScale() const { return dailyTaskData ? dailyTaskData->scale : puzzleData->scale; }
-    float getMinScale() const { return dailyTaskData ? dailyTaskData->minScale : puzzleData->minScale; }
-    float getMaxScale() const { return puzzleData->maxScale; }
-    engine::Vec2 getStartPoint() const {
-        return dailyTaskData ? dailyTaskData->getStartPoint() : puzzleData->getStartPoint();
-    }
+    float getInitScale() const;
+    float getMinScale() const;
+    float getMaxScale() const;
+    engine::Vec2 getStartPoint() const;
     /// The part of the picture that is played on.
-    engine::Rect getBorder() const {
-        return dailyTaskData ? dailyTaskData->window
-                             : engine::Rect{0, 0, puzzleData->width, puzzleData->height};
-    }
+    engine::Rect getBorder() const;
 
     // ---- Files
 
@@ -101,7 +97,8 @@ public:
     const engine::RefPtr<PuzzleData> puzzleData;
     /// Null except in an extra round.
     engine::RefPtr<ExtraTreasureData> extraData;
-    /// Null outside a daily round.
+    // Each is null outside its mode.
+    const engine::RefPtr<ChallengePuzzleData> challengeData;
     const engine::RefPtr<DailyTaskPuzzleData> dailyTaskData;
     /// 0 is the classic round, 1 "Adventure" and 2 "Mastermind".
     int round = 0;
@@ -125,7 +122,7 @@ public:
     std::unordered_map<std::string, std::set<int>> foundMap;
 
 private:
-    GameData(PuzzleData* level, DailyTaskPuzzleData* dailyTask);
+    GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask);
 
     void applyStoredFile();
     void moveMisplacedFile() const;
