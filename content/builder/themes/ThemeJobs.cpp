@@ -95,6 +95,11 @@ Outputs packageFiles(const Theme& theme, const Sources& sources) {
     return files;
 }
 
+/// Where the game looks for the package of a theme.
+std::string themePackageAsset(int theme) {
+    return kAssets + "daily_task/" + md5Hex("theme_" + std::to_string(theme));
+}
+
 Outputs buildThemes(const Sources& sources, const std::vector<Path>& files) {
     std::vector<Theme> themes;
     std::map<int, Path> fileOfId;
@@ -114,10 +119,6 @@ Outputs buildThemes(const Sources& sources, const std::vector<Path>& files) {
 }
 
 }  // namespace
-
-std::string themePackageAsset(int theme) {
-    return kAssets + "daily_task/" + md5Hex("theme_" + std::to_string(theme));
-}
 
 Jobs themeJobs(const Sources& sources) {
     const Path folder = sources.folder / "themes";
