@@ -5,6 +5,7 @@
 #include "Classes/app/PrivacyDialog.h"
 #include "Classes/game/GameLoader.h"
 #include "Classes/home/HomeScene.h"
+#include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
@@ -64,6 +65,7 @@ bool SplashScene::init() {
     loadResources();
     setDefaultDialogBgOpacity(kDialogBgOpacity);
     setDefaultDialogAnimation(DialogBase::AnimationStyle::QuickFade);
+    DailyTaskManager::shared().checkGiftStatus();
     // On this platform the links stand in for the privacy dialog.
     Settings::set(Settings::kAcceptPrivacy, true);
     scheduleOnce("notification", kNotificationDelay, zumbra::requestAndroidNotificationPermission);

@@ -3,6 +3,7 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
+#include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/online/NoInternetDialog.h"
 #include "Classes/ui/Sounds.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr char kTransition[] = "trans/home_to_game";
 constexpr Color kPaper{248, 249, 250};
+/// Pictures tried in place of a daily round's own, which the player waits for under the clouds.
+constexpr int kDailyRetries = 3;
 
 void showError(PuzzleLoadResult result) {
     constexpr float kDelay = 0.2f;
@@ -59,6 +62,11 @@ bool GameLoader::init(Puzzle* puzzle, int extraRound) {
     return true;
 }
 
+bool GameLoader::init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask) {
+    _dailyTaskData = dailyTask;
+    return init(puzzle, 0);
+}
+
 void GameLoader::startLoading() {
     if (_fromGame) leaveOldGame();
     scheduleOnce("load_schedule", 0, [this] {
@@ -84,8 +92,10 @@ void GameLoader::onExit() {
 
 void GameLoader::onPuzzleLoaded(PuzzleLoadResult result, int puzzleId, PuzzleData* data) {
     if (!_puzzle || _puzzle->id != puzzleId) return;
-    _puzzle = nullptr;
     if (_onLoadCallback) _onLoadCallback();
+    // The retry may be answered before it returns, and that answer acts on its own.
+    if (result != PuzzleLoadResult::Downloaded && retryDailyRound()) return;
+    _puzzle = nullptr;
 
     if (result != PuzzleLoadResult::Downloaded) {
         giveUp(result);
@@ -104,8 +114,20 @@ bool GameLoader::startGame(GameData* data) {
 
 bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
-    GameData* data = GameData::load(level);
+    if (_dailyTaskData && !_dailyTaskData->generatePuzzle(level)) return false;
+    GameData* data = GameData::load(level, nullptr, _dailyTaskData);
     return data && startGame<GameScene>(data);
+}
+
+bool GameLoader::retryDailyRound() {
+    if (!_dailyTaskData || _dailyRetries >= kDailyRetries) return false;
+    Puzzle* other = PuzzleStore::shared().randomCachedPuzzle();
+    if (!other) return false;
+
+    ++_dailyRetries;
+    _puzzle = other;
+    PuzzleStore::shared().loadPuzzleData(other);
+    return true;
 }
 
 void GameLoader::giveUp(PuzzleLoadResult result) {

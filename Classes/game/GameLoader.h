@@ -5,6 +5,7 @@
 #include "Classes/model/levels/PuzzleStore.h"
 #include "engine/scene/Node.h"
 
+class DailyTaskPuzzleData;
 class GameData;
 namespace qelvar {
 class SpineAnimation;
@@ -23,6 +24,8 @@ public:
 
     /// Round 0 is the classic one. False, with nothing changed, when there is no picture.
     bool init(Puzzle* puzzle, int extraRound);
+    /// A round of a daily task, on its picture. Should the picture not load, another on disk stands in.
+    bool init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask);
 
     /// Called when the picture's load has ended, well or not, before the loader acts on that.
     void setOnLoadCallback(const std::function<void()>& callback) { _onLoadCallback = callback; }
@@ -38,6 +41,8 @@ private:
     template <class T>
     bool startGame(GameData* data);
     void giveUp(PuzzleLoadResult result);
+    /// True when another picture is being loaded in place of the one that failed.
+    bool retryDailyRound();
 
     // GameLoaderCurtain.cpp
     void showTransInAnim();
@@ -46,6 +51,8 @@ private:
     int _extraRound = 0;
     /// Null once the loader has acted on a result.
     engine::RefPtr<Puzzle> _puzzle;
+    engine::RefPtr<DailyTaskPuzzleData> _dailyTaskData;
+    int _dailyRetries = 0;
     qelvar::SpineAnimation* _cloudSpine = nullptr;
     engine::Node* _hintSprite = nullptr;
     engine::Node* _loadingLabel = nullptr;

@@ -13,21 +13,27 @@ constexpr float kSecondsBeforeFirstBreak = 10;
 
 }  // namespace
 
-GameData* GameData::load(PuzzleData* level) {
-    auto* game = new GameData(level);
+GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* /*challenge*/,
+                         DailyTaskPuzzleData* dailyTask, EventTaskPuzzleData* /*eventTask*/) {
+    auto* game = new GameData(level, dailyTask);
     game->autorelease();
     return game;
 }
 
-GameData::GameData(PuzzleData* level) : puzzleData(level) {
+GameData::GameData(PuzzleData* level, DailyTaskPuzzleData* dailyTask)
+    : puzzleData(level), dailyTaskData(dailyTask) {
+    if (dailyTask) mode = GameMode::DailyTask;
     applyStoredFile();
 }
 
 const TreasureList& GameData::getTreasures() const {
+    if (dailyTaskData) return dailyTaskData->treasures;
     return extraData ? extraData->treasures : puzzleData->treasures;
 }
 
 engine::SpriteFrameCache* GameData::getSpriteFrameCache() const {
+    // A daily round hides the objects of its theme, which keeps their frames apart.
+    if (dailyTaskData && dailyTaskData->spriteCache) return dailyTaskData->spriteCache.get();
     return &engine::SpriteFrameCache::shared();
 }
 

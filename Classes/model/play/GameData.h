@@ -4,10 +4,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/levels/ExtraTreasureData.h"
 #include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/play/GameMode.h"
 
+class ChallengePuzzleData;
+class EventTaskPuzzleData;
 namespace engine {
 class SpriteFrameCache;
 }
@@ -18,8 +21,10 @@ class GameData : public engine::RefCounted {
 public:
     /// The round that the level is set to, as it was last saved; autoreleased. The classic round stands in
     /// for an extra one that has nothing to find. Whatever the file holds, only places that exist count as
-    /// found, and a game that would start complete starts afresh.
-    static GameData* load(PuzzleData* level);
+    /// found, and a game that would start complete starts afresh. A mode's record, of which at most one is
+    /// given, makes it a game of that mode.
+    static GameData* load(PuzzleData* level, ChallengePuzzleData* challenge = nullptr,
+                          DailyTaskPuzzleData* dailyTask = nullptr, EventTaskPuzzleData* eventTask = nullptr);
 
     // ---- Hidden objects. `index` counts within a kind's places.
 
@@ -63,12 +68,17 @@ public:
     int getPuzzleId() const { return puzzleData->getId(); }
     /// Its place in the catalogue.
     int getPuzzleIndex() const { return puzzleData->puzzle->index; }
-    float getInitScale() const { return puzzleData->scale; }
-    float getMinScale() const { return puzzleData->minScale; }
+    float getInitScale() const { return dailyTaskData ? dailyTaskData->scale : puzzleData->scale; }
+    float getMinScale() const { return dailyTaskData ? dailyTaskData->minScale : puzzleData->minScale; }
     float getMaxScale() const { return puzzleData->maxScale; }
-    engine::Vec2 getStartPoint() const { return puzzleData->getStartPoint(); }
+    engine::Vec2 getStartPoint() const {
+        return dailyTaskData ? dailyTaskData->getStartPoint() : puzzleData->getStartPoint();
+    }
     /// The part of the picture that is played on.
-    engine::Rect getBorder() const { return {0, 0, puzzleData->width, puzzleData->height}; }
+    engine::Rect getBorder() const {
+        return dailyTaskData ? dailyTaskData->window
+                             : engine::Rect{0, 0, puzzleData->width, puzzleData->height};
+    }
 
     // ---- Files
 
@@ -91,6 +101,8 @@ public:
     const engine::RefPtr<PuzzleData> puzzleData;
     /// Null except in an extra round.
     engine::RefPtr<ExtraTreasureData> extraData;
+    /// Null outside a daily round.
+    const engine::RefPtr<DailyTaskPuzzleData> dailyTaskData;
     /// 0 is the classic round, 1 "Adventure" and 2 "Mastermind".
     int round = 0;
     /// The classic round of a picture that was never finished.
@@ -113,7 +125,7 @@ public:
     std::unordered_map<std::string, std::set<int>> foundMap;
 
 private:
-    explicit GameData(PuzzleData* level);
+    GameData(PuzzleData* level, DailyTaskPuzzleData* dailyTask);
 
     void applyStoredFile();
     void moveMisplacedFile() const;
