@@ -140,7 +140,7 @@ void DailyTaskCalendarView::makeDailyGift(const DailyTaskGift& gift) {
         Align(item).centerX(x).centerY(y);
         Label* label = makeGiftLabel(amount);
         display->addChild(label);
-        Align(label).centerX(x).centerBottom(kLabelBottom + placingAnchor(*label).y * scaledSize(*label).y);
+        Align(label).centerBottom(kLabelBottom + placingAnchor(*label).y * scaledSize(*label).y).centerX(x);
     };
     if (gift.c != 0) addItem(RewardType::Coin, gift.c, both ? -kItemSpread : 0, 12);
     if (gift.h != 0) addItem(RewardType::Hint, gift.h, both ? kItemSpread : 0, 9);

@@ -40,6 +40,8 @@ constexpr int kHintAndCoinsChance = 1;
 constexpr int kHintWorth = 100;
 
 constexpr float kBoxSpread = 246;
+/// The box is drawn to stand alone, and three of them side by side would overlap.
+constexpr float kBoxScale = 0.8f;
 constexpr float kBoxSlideDelay = 0.67f;
 constexpr float kBoxSlideSeconds = 0.5f;
 constexpr std::array<float, 3> kJumpDelays{0.87f, 1.17f, 1.47f};
@@ -127,6 +129,7 @@ void DailyTaskDoneDialog::showEnterAnimation(float delay) {
 SpineAnimation* DailyTaskDoneDialog::makeBox() {
     auto* box = make<SpineAnimation>(_content, kBoxSkeleton);
     box->setPosition(getCenter(_content));
+    box->setScale(kBoxScale);
     _boxes.push_back(box);
     return box;
 }
