@@ -94,7 +94,7 @@ std::string DailyTaskManager::getDataFile() {
 
 void DailyTaskManager::load() {
     const Json file = parseMsgPackFile(getDataFile());
-    if (file.is_null()) {
+    if (!file.is_object()) {
         version = kVersion;
         generateGifts();
         return;

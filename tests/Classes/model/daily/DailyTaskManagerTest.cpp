@@ -271,11 +271,13 @@ TEST_F(DailyTaskManagerTest, AFileIsReadKeyByKeyAndUpToItsFirstBadEntry) {
     EXPECT_EQ(manager().puzzleIds.size(), 1u);
     EXPECT_THAT(manager().gifts, IsEmpty()) << "a file without a track keeps none";
 
-    Files::shared().write(DailyTaskManager::getDataFile(), Bytes{0xc1});
-    restartEngine();
-    EXPECT_EQ(manager().version, 1);
-    EXPECT_EQ(manager().gifts.size(), 4u);
-    EXPECT_EQ(manager().gifts.back(), (DailyTaskGift{14, 250, 2}));
+    for (const Bytes& unreadable : {Bytes{0xc1}, qelvar::toMsgPack(Json::array({1, 2}))}) {
+        Files::shared().write(DailyTaskManager::getDataFile(), unreadable);
+        restartEngine();
+        EXPECT_EQ(manager().version, 1);
+        EXPECT_EQ(manager().gifts.size(), 4u);
+        EXPECT_EQ(manager().gifts.back(), (DailyTaskGift{14, 250, 2}));
+    }
 }
 
 TEST_F(DailyTaskManagerTest, AFileOfTheFirstVersionIsConvertedAndWrittenBack) {

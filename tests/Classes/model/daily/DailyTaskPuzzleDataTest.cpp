@@ -9,6 +9,7 @@
 #include "framework/util/Md5.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Levels.h"
+#include "tests/support/Themes.h"
 
 using namespace engine;
 using namespace tests;
@@ -16,22 +17,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-/// A theme package with so many objects, named "o0", "o1", ..., with English names and frames.
-ZipEntries themePackage(int objects, const std::string& namePrefix = "Object ") {
-    Json images = Json::array();
-    Json names = Json::object();
-    for (int i = 0; i < objects; ++i) {
-        const std::string id = "o" + std::to_string(i);
-        images.push_back({{"i", id}, {"n", id}});
-        names[id] = namePrefix + std::to_string(i);
-    }
-    const auto texture = webpBytes(*solidImage(40, 40, kGreen));
-    return {{"data.bin", packed({{"ti", images}, {"other", 1}})},
-            {"i18n/en.json", packed(names)},
-            {"daily_treasures.plist", sheetOf({"o0", "2x/o0"})},
-            {"daily_treasures.webp", std::string(engine::asText(texture))}};
-}
 
 std::string packageName(int theme) {
     return md5("theme_" + std::to_string(theme));
