@@ -226,6 +226,8 @@ void DailyTaskCalendarView::onRewardReceived(int unit) {
     // It goes on listening: should this start fail, the next advertisement must still lead somewhere.
     if (unit != AdUnit::kDailyPlay) return;
     if (const std::time_t date = _calendar->getSelectedDate()) loadAndStartGame(date, true);
+    // A start that failed may still have opened the day, which then plays for free.
+    updatePlayButton();
 }
 
 void DailyTaskCalendarView::loadAndStartGame(std::time_t date, bool adUnlocked) {
