@@ -160,6 +160,25 @@ TEST_F(DailyTest, ADayIsFourRoundsOnItsPicturesAndEndsWithTheBoxes) {
     EXPECT_THAT(game.events("daily_box_free_click"), SizeIs(1));
 }
 
+TEST_F(DailyTest, AMonthOpensOnItsLatestDayNotDoneAndTheCalendarBeginsInSeptember2023) {
+    DailyTaskCalendarView& view = openTab();
+    const struct {
+        std::vector<int> done;  // days of June 2025
+        int year, month, expected;
+    } cases[] = {{{}, 2025, 6, 16},
+                 {{10, 11, 12, 13, 14, 15, 16}, 2025, 6, 9},
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 2025, 6, 16},
+                 {{}, 2025, 5, 31}};
+    for (const auto& [done, year, month, expected] : cases) {
+        manager().dates.clear();
+        for (const int day : done) manager().dates.push_back(DailyTaskManager::dayNumber(2025, 6, day));
+        EXPECT_EQ(view.getDefaultDay(year, month), expected) << done.size();
+    }
+    const qelvar::LocalDate first = qelvar::localDate(view.getFirstDay());
+    EXPECT_EQ(std::tuple(first.year, first.month, first.day), std::tuple(2023, 9, 1));
+    EXPECT_EQ(view.getCalendar()->itemCount(), 22) << "September 2023 to June 2025";
+}
+
 TEST_F(DailyTest, BoxesAfterTheFirstCostAnAdvertisementEach) {
     openTab();
     tapPlay();
