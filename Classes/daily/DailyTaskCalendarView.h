@@ -56,7 +56,6 @@ public:
 
     qelvar::CalendarView* getCalendar() const { return _calendar; }
     qelvar::FlatButton* getPlayButton() const { return _playButton; }
-    qelvar::QelvarProgressTimer* getProgressBar() const { return _progressBar; }
 
 private:
     // ---- DailyTaskCalendarView.cpp

@@ -46,7 +46,6 @@ public:
     const std::vector<Reward>& getRewards() const { return _rewards; }
     const std::vector<size_t>& getOpened() const { return _opened; }
     qelvar::FlatButton* getOpenButton(size_t box) const;
-    qelvar::FlatButton* getClaimButton() const { return _claimButton; }
 
 protected:
     void makeContent() override;
