@@ -1,5 +1,6 @@
 #include "Classes/game/GameLoader.h"
 
+#include "Classes/daily/DailyTaskGameScene.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
@@ -122,6 +123,7 @@ bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
     if (_dailyTaskData && !_dailyTaskData->generatePuzzle(level)) return false;
     GameData* data = GameData::load(level, _challengeData, _dailyTaskData);
+    if (data && data->dailyTaskData) return startGame<DailyTaskGameScene>(data);
     return data && startGame<GameScene>(data);
 }
 
