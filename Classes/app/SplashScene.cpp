@@ -5,6 +5,7 @@
 #include "Classes/app/PrivacyDialog.h"
 #include "Classes/game/GameLoader.h"
 #include "Classes/home/HomeScene.h"
+#include "Classes/model/challenge/ChallengeManager.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
@@ -116,7 +117,10 @@ void SplashScene::doStart() {
 
 void SplashScene::checkUpdate() {
     AccountStore::shared().signInAnonymously([](bool ok) {
-        if (ok) PuzzleStore::shared().checkUpdate();
+        if (ok) {
+            PuzzleStore::shared().checkUpdate();
+            ChallengeManager::shared().checkUpdate();
+        }
         AccountStore::shared().syncFromServer();
     });
 }

@@ -3,6 +3,7 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
+#include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/online/NoInternetDialog.h"
 #include "Classes/ui/Sounds.h"
@@ -59,6 +60,11 @@ bool GameLoader::init(Puzzle* puzzle, int extraRound) {
     return true;
 }
 
+bool GameLoader::init(Puzzle* puzzle, ChallengePuzzleData* challenge) {
+    _challengeData = challenge;
+    return init(puzzle, 0);
+}
+
 void GameLoader::startLoading() {
     if (_fromGame) leaveOldGame();
     scheduleOnce("load_schedule", 0, [this] {
@@ -104,7 +110,7 @@ bool GameLoader::startGame(GameData* data) {
 
 bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
-    GameData* data = GameData::load(level);
+    GameData* data = GameData::load(level, _challengeData);
     return data && startGame<GameScene>(data);
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/model/levels/PuzzleStore.h"
 #include "engine/scene/Node.h"
 
+class ChallengePuzzleData;
 class GameData;
 namespace qelvar {
 class SpineAnimation;
@@ -23,6 +24,8 @@ public:
 
     /// Round 0 is the classic one. False, with nothing changed, when there is no picture.
     bool init(Puzzle* puzzle, int extraRound);
+    /// A challenge on its classic picture.
+    bool init(Puzzle* puzzle, ChallengePuzzleData* challenge);
 
     /// Called when the picture's load has ended, well or not, before the loader acts on that.
     void setOnLoadCallback(const std::function<void()>& callback) { _onLoadCallback = callback; }
@@ -46,6 +49,7 @@ private:
     int _extraRound = 0;
     /// Null once the loader has acted on a result.
     engine::RefPtr<Puzzle> _puzzle;
+    engine::RefPtr<ChallengePuzzleData> _challengeData;
     qelvar::SpineAnimation* _cloudSpine = nullptr;
     engine::Node* _hintSprite = nullptr;
     engine::Node* _loadingLabel = nullptr;

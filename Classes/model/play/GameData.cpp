@@ -13,17 +13,24 @@ constexpr float kSecondsBeforeFirstBreak = 10;
 
 }  // namespace
 
-GameData* GameData::load(PuzzleData* level) {
-    auto* game = new GameData(level);
+GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData*,
+                         EventTaskPuzzleData*) {
+    auto* game = new GameData(level, challenge);
     game->autorelease();
     return game;
 }
 
-GameData::GameData(PuzzleData* level) : puzzleData(level) {
+GameData::GameData(PuzzleData* level, ChallengePuzzleData* challenge)
+    : puzzleData(level), challengeData(challenge) {
+    if (challenge) {
+        mode = GameMode::Challenge;
+        countDown = static_cast<float>(challenge->countdown);
+    }
     applyStoredFile();
 }
 
 const TreasureList& GameData::getTreasures() const {
+    if (challengeData) return challengeData->treasures;
     return extraData ? extraData->treasures : puzzleData->treasures;
 }
 
@@ -56,6 +63,7 @@ int GameData::getTotalFoundCount() const {
 }
 
 int GameData::getTreasureTotalCount() const {
+    if (challengeData) return challengeData->requiredCount;
     size_t count = 0;
     for (const TreasureData* kind : getTreasures()) count += kind->places.size();
     return static_cast<int>(count);
