@@ -1,5 +1,6 @@
 #include "Classes/game/GameLoader.h"
 
+#include "Classes/challenge/ChallengeGameScene.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
@@ -111,6 +112,7 @@ bool GameLoader::startGame(GameData* data) {
 bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
     GameData* data = GameData::load(level, _challengeData);
+    if (data && data->mode == GameMode::Challenge) return startGame<ChallengeGameScene>(data);
     return data && startGame<GameScene>(data);
 }
 
