@@ -1,6 +1,7 @@
 #include "content/builder/Build.h"
 
 #include "content/builder/Sources.h"
+#include "content/builder/challenges/ChallengeJobs.h"
 #include "content/builder/core/BuildError.h"
 #include "content/builder/files/FileJobs.h"
 #include "content/builder/fonts/FontJobs.h"
@@ -19,14 +20,15 @@ namespace {
 using Maker = Jobs (*)(const Sources& sources);
 
 constexpr Maker kMakers[] = {
-    pictureJobs,   //
-    sheetJobs,     //
-    skeletonJobs,  //
-    imageJobs,     //
-    soundJobs,     //
-    stringJobs,    //
-    fontJobs,      //
-    fileJobs,      //
+    pictureJobs,    //
+    challengeJobs,  //
+    sheetJobs,      //
+    skeletonJobs,   //
+    imageJobs,      //
+    soundJobs,      //
+    stringJobs,     //
+    fontJobs,       //
+    fileJobs,       //
 };
 
 /// npm's record of what it has installed.
