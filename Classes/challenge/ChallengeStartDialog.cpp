@@ -24,7 +24,9 @@ void ChallengeStartDialog::makeContent() {
     GameStartDialog::makeContent();
     const ChallengePuzzle* challenge = _record->getChallenge();
     if (!_pictureClip || !challenge) return;
-    auto* picture = qelvar::UrlSprite::create(kPictureSize, challenge->thumbnail);
+    // An address or the name of a local picture, which only `setUrl` tells apart.
+    auto* picture = qelvar::UrlSprite::create(kPictureSize, "");
+    picture->setUrl(challenge->thumbnail);
     _pictureClip->addChild(picture);
     qelvar::Align(picture).centerX().centerY();
 }

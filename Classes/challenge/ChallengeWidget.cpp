@@ -164,24 +164,32 @@ void ChallengeWidget::showMedalAnimation() {
     Node* overlay = makeOverlay(scene);
     addTurningLight(overlay);
 
-    Node* medalParent = _medal->parent();
-    const Vec2 target = medalParent->toWorld(_medal->position());
+    Node* home = _medal->parent();
+    const Vec2 place = _medal->position();
     resetParent(_medal, overlay);
-    const Vec2 middle = visibleSize().center();
-    _medal->setPosition(middle);
+    _medal->setPosition(visibleSize().center());
     _medal->setScale(0);
-    const Vec2 direction = target == middle ? Vec2() : glm::normalize(target - middle);
 
-    _medal->runAction(
-        act::sequence(act::delay(kShowDelay), Sounds::effectAction(Effect::CHALLENGE_MEDAL_SHOW),
-                      act::scaleTo(0.13f, 1.7f), act::scaleTo(0.1f, 1.0f), act::scaleTo(0.06f, 1.5f),
-                      act::scaleTo(0.06f, 1.4f), act::delay(0.5f), act::moveBy(0.2f, direction * -kRecoil),
-                      act::spawn(act::moveTo(0.27f, target), act::scaleTo(0.27f, 1.0f)),
-                      act::call([this, medalParent = WeakPtr(medalParent)] {
-                          Sounds::playEffect(Effect::CHALLENGE_MEDAL_COLLECT);
-                          if (Node* parent = medalParent.get()) resetParent(_medal, parent);
-                          playCollectLight(_medal);
-                      })));
+    _medal->runAction(act::sequence(
+        act::delay(kShowDelay), Sounds::effectAction(Effect::CHALLENGE_MEDAL_SHOW), act::scaleTo(0.13f, 1.7f),
+        act::scaleTo(0.1f, 1.0f), act::scaleTo(0.06f, 1.5f), act::scaleTo(0.06f, 1.4f), act::delay(0.5f),
+        act::call([this, home = WeakPtr(home), place] {
+            if (Node* parent = home.get()) flyMedalHome(parent, place);
+        })));
     runAction(act::sequence(act::delay(kLandingTime), act::scaleTo(0.07f, 0.95f), act::scaleTo(0.1f, 1.05f),
                             act::scaleTo(0.07f, 1.0f)));
+}
+
+// The card may have been on its way in when the show began, so its place is only taken now.
+void ChallengeWidget::flyMedalHome(Node* home, Vec2 place) {
+    const Vec2 target = _medal->parent()->toLocal(home->toWorld(place));
+    const Vec2 start = _medal->position();
+    const Vec2 direction = target == start ? Vec2() : glm::normalize(target - start);
+    _medal->runAction(act::sequence(act::moveBy(0.2f, direction * -kRecoil),
+                                    act::spawn(act::moveTo(0.27f, target), act::scaleTo(0.27f, 1.0f)),
+                                    act::call([this, home = WeakPtr(home)] {
+                                        Sounds::playEffect(Effect::CHALLENGE_MEDAL_COLLECT);
+                                        if (Node* parent = home.get()) resetParent(_medal, parent);
+                                        playCollectLight(_medal);
+                                    })));
 }

@@ -37,6 +37,7 @@ protected:
 
 private:
     void onClick();
+    void flyMedalHome(engine::Node* home, engine::Vec2 place);
 
     // Descendants, from the layout.
     qelvar::UrlSprite* _thumbnail = nullptr;
