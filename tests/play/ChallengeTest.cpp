@@ -5,12 +5,15 @@
 
 #include "Classes/challenge/ChallengeGameFooter.h"
 #include "Classes/challenge/ChallengeGameScene.h"
+#include "Classes/game/GameScene.h"
 #include "Classes/model/challenge/ChallengeManager.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
 #include "framework/nodes/Nodes.h"
+#include "framework/text/Format.h"
+#include "framework/text/Strings.h"
 #include "tests/play/Game.h"
 #include "tests/support/LogCapture.h"
 
@@ -45,9 +48,9 @@ void tapFirst(Game& game, const std::string& what) {
 }
 
 struct ChallengeTest : testing::Test {
-    explicit ChallengeTest(const std::string& language = "en")
+    explicit ChallengeTest(const std::string& language = "en", bool everyPictureWon = true)
         : _language(language), game(Game::atHome({.coins = 0, .hints = 0, .language = language})) {
-        winEveryPicture(game);
+        if (everyPictureWon) winEveryPicture(game);
     }
     ~ChallengeTest() override { EXPECT_THAT(log.takeErrors(), IsEmpty()); }
 
@@ -163,9 +166,67 @@ TEST_F(ChallengeTest, GivingUpLeadsBackToTheListAndKeepsOnlyTheStart) {
     // Started but not won: it is offered again.
     EXPECT_TRUE(game.sees("btn_retry"));
 
+    shot(game, "challenge_retry_" + language());
+
     game.pressBack();
     game.pressBack();
     game.waitForScreen("HomeScene");
+}
+
+/// Only the first picture is won, which opens the tab but no challenge of the first collection.
+struct LockedChallengeTest : ChallengeTest {
+    explicit LockedChallengeTest(const std::string& language = "en") : ChallengeTest(language, false) {
+        UserData::shared().setPuzzleFinished(PuzzleStore::shared().getFirstPuzzle());
+        AccountStore::shared().notifyChanged();
+        game.wait(0.1s);
+    }
+
+    /// Both lists end in a card that promises more.
+    void scrollToTheEnd() {
+        for (int i = 0; i < 3; ++i) slowDrag(250, 1050);
+        game.wait(1s);
+    }
+
+    /// Step by step, so that the list follows the finger. Upwards scrolls on.
+    void slowDrag(float fromY, float toY) {
+        constexpr int kSteps = 10;
+        game.run(qelvar::formatText("down 0 375 %f", fromY));
+        for (int step = 1; step <= kSteps; ++step) {
+            game.wait(1s / 60.0);
+            game.run(qelvar::formatText("move 0 375 %f", fromY + (toY - fromY) * step / kSteps));
+        }
+        game.run("up 0");
+    }
+};
+
+TEST_F(LockedChallengeTest, ALockedChallengeNamesThePictureToWinFirst) {
+    game.tap("btn_challenge");
+    game.wait(0.5s);
+    scrollToTheEnd();
+    shot(game, "challenge_tab_end_" + language());
+    EXPECT_TRUE(game.sees("COMING SOON"));
+    for (int i = 0; i < 3; ++i) slowDrag(1050, 250);
+    game.wait(1s);
+
+    const ChallengeCollection& first = *ChallengeManager::shared().collections.at(0);
+    game.tap(first.getName());
+    game.waitForScreen("ChallengeListScene");
+    game.wait(0.5s);
+    ChallengePuzzle* locked = nullptr;
+    for (ChallengePuzzle* challenge : first.challenges)
+        if (challenge->isLocked() && !locked) locked = challenge;
+    ASSERT_TRUE(locked);
+
+    tapFirst(game, "lock_icon");
+    game.wait(0.3s);
+    shot(game, "challenge_locked_" + language());
+    EXPECT_TRUE(game.sees(qelvar::formatText(qelvar::L_STR("CHALLENGE_LOCKED"), locked->getClassicName())));
+    game.wait(3s);
+    EXPECT_EQ(GameScene::getCurrent(), nullptr);
+
+    scrollToTheEnd();
+    shot(game, "challenge_list_end_" + language());
+    EXPECT_TRUE(game.sees("COMING SOON"));
 }
 
 struct ChallengeInGermanTest : ChallengeTest {
