@@ -173,6 +173,22 @@ TEST_F(ChallengeTest, GivingUpLeadsBackToTheListAndKeepsOnlyTheStart) {
     game.waitForScreen("HomeScene");
 }
 
+TEST_F(ChallengeTest, TheClockStandsWhileThePlayerIsAskedWhetherToLeave) {
+    openFirstCollection();
+    startFirstChallenge();
+    game.pressBack();
+    game.waitFor("btn_no");
+    GameData& data = game.data();
+    data.elapsed = data.countDown + 1;
+    game.wait(1s);
+    EXPECT_FALSE(game.sees("btn_cancel"));
+    EXPECT_THAT(game.events("challenge_timeout"), IsEmpty());
+
+    game.tap("btn_no");
+    game.waitFor("btn_cancel");
+    EXPECT_EQ(game.events("challenge_timeout").size(), 1u);
+}
+
 /// Only the first picture is won, which opens the tab but no challenge of the first collection.
 struct LockedChallengeTest : ChallengeTest {
     explicit LockedChallengeTest(const std::string& language = "en") : ChallengeTest(language, false) {
