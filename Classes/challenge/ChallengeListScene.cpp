@@ -50,7 +50,7 @@ TableViewRow* makeRow() {
     return row;
 }
 
-const ChallengePuzzle* finishedChallengeOf(const GameScene* game) {
+ChallengePuzzle* finishedChallengeOf(const GameScene* game) {
     if (!game) return nullptr;
     const GameData* data = game->getGameData();
     if (!data || !data->challengeData || !data->isAllTreasuresFound()) return nullptr;
@@ -60,7 +60,7 @@ const ChallengePuzzle* finishedChallengeOf(const GameScene* game) {
 }  // namespace
 
 ChallengePuzzle* getChallengeFinishNow() {
-    return const_cast<ChallengePuzzle*>(finishedChallengeOf(GameScene::getCurrent()));
+    return finishedChallengeOf(GameScene::getCurrent());
 }
 
 // ---- Building

@@ -203,6 +203,38 @@ struct LockedChallengeTest : ChallengeTest {
         game.wait(1s);
     }
 
+    /// From the tab to the end of the first collection's list, by way of a locked challenge's bubble.
+    void lookAtLockedChallenges() {
+        game.tap("btn_challenge");
+        game.wait(0.5s);
+        scrollToTheEnd();
+        shot(game, "challenge_tab_end_" + language());
+        EXPECT_TRUE(game.sees(qelvar::L_STR("COMING SOON")));
+        for (int i = 0; i < 3; ++i) slowDrag(1050, 250);
+        game.wait(1s);
+
+        const ChallengeCollection& first = *ChallengeManager::shared().collections.at(0);
+        game.tap(first.getName());
+        game.waitForScreen("ChallengeListScene");
+        game.wait(0.5s);
+        ChallengePuzzle* locked = nullptr;
+        for (ChallengePuzzle* challenge : first.challenges)
+            if (challenge->isLocked() && !locked) locked = challenge;
+        ASSERT_TRUE(locked);
+
+        tapFirst(game, "lock_icon");
+        game.wait(0.3s);
+        shot(game, "challenge_locked_" + language());
+        EXPECT_TRUE(
+            game.sees(qelvar::formatText(qelvar::L_STR("CHALLENGE_LOCKED"), locked->getClassicName())));
+        game.wait(3s);
+        EXPECT_EQ(GameScene::getCurrent(), nullptr);
+
+        scrollToTheEnd();
+        shot(game, "challenge_list_end_" + language());
+        EXPECT_TRUE(game.sees(qelvar::L_STR("COMING SOON")));
+    }
+
     /// Step by step, so that the list follows the finger. Upwards scrolls on.
     void slowDrag(float fromY, float toY) {
         constexpr int kSteps = 10;
@@ -216,40 +248,22 @@ struct LockedChallengeTest : ChallengeTest {
 };
 
 TEST_F(LockedChallengeTest, ALockedChallengeNamesThePictureToWinFirst) {
-    game.tap("btn_challenge");
-    game.wait(0.5s);
-    scrollToTheEnd();
-    shot(game, "challenge_tab_end_" + language());
-    EXPECT_TRUE(game.sees("COMING SOON"));
-    for (int i = 0; i < 3; ++i) slowDrag(1050, 250);
-    game.wait(1s);
+    lookAtLockedChallenges();
+}
 
-    const ChallengeCollection& first = *ChallengeManager::shared().collections.at(0);
-    game.tap(first.getName());
-    game.waitForScreen("ChallengeListScene");
-    game.wait(0.5s);
-    ChallengePuzzle* locked = nullptr;
-    for (ChallengePuzzle* challenge : first.challenges)
-        if (challenge->isLocked() && !locked) locked = challenge;
-    ASSERT_TRUE(locked);
+struct LockedChallengeInGermanTest : LockedChallengeTest {
+    LockedChallengeInGermanTest() : LockedChallengeTest("de") {}
+};
 
-    tapFirst(game, "lock_icon");
-    game.wait(0.3s);
-    shot(game, "challenge_locked_" + language());
-    EXPECT_TRUE(game.sees(qelvar::formatText(qelvar::L_STR("CHALLENGE_LOCKED"), locked->getClassicName())));
-    game.wait(3s);
-    EXPECT_EQ(GameScene::getCurrent(), nullptr);
-
-    scrollToTheEnd();
-    shot(game, "challenge_list_end_" + language());
-    EXPECT_TRUE(game.sees("COMING SOON"));
+TEST_F(LockedChallengeInGermanTest, TheLockAndTheCardsThatPromiseMoreSpeakGerman) {
+    lookAtLockedChallenges();
 }
 
 struct ChallengeInGermanTest : ChallengeTest {
     ChallengeInGermanTest() : ChallengeTest("de") {}
 };
 
-TEST_F(ChallengeInGermanTest, TheScreensSpeakGerman) {
+TEST_F(ChallengeInGermanTest, ARevivedAndWonChallengeSpeaksGerman) {
     openFirstCollection();
     startFirstChallenge();
     game.findItems(1);
@@ -258,6 +272,24 @@ TEST_F(ChallengeInGermanTest, TheScreensSpeakGerman) {
     runOutOfTime();
     shot(game, "challenge_fail_de");
     EXPECT_TRUE(game.sees("Aufgeben"));
+
+    game.tap("btn_ad");
+    game.waitUntilGone("btn_cancel");
+    game.wait(1.5s);
+    game.findItems(game.data().getCurrentRequireCount() - 1);
+    game.waitFor("ChallengeDoneDialog");
+    game.wait(2s);
+    shot(game, "challenge_first_win_de");
+    game.waitFor("btn_claim");
+    game.wait(1s);
+    shot(game, "challenge_done_de");
+    game.tap("btn_claim_ad");
+    game.waitForScreen("ChallengeListScene");
+    // Five coins, times the factor that the marker stood at.
+    EXPECT_EQ(game.wallet().coins % 5, 0);
+    EXPECT_GE(game.wallet().coins, 10);
+    game.wait(4s);
+    shot(game, "challenge_medal_landed_de");
 }
 
 }  // namespace
