@@ -6,6 +6,7 @@
 #include "Classes/game/GameLoader.h"
 #include "Classes/home/HomeScene.h"
 #include "Classes/model/challenge/ChallengeManager.h"
+#include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
@@ -65,6 +66,7 @@ bool SplashScene::init() {
     loadResources();
     setDefaultDialogBgOpacity(kDialogBgOpacity);
     setDefaultDialogAnimation(DialogBase::AnimationStyle::QuickFade);
+    DailyTaskManager::shared().checkGiftStatus();
     // On this platform the links stand in for the privacy dialog.
     Settings::set(Settings::kAcceptPrivacy, true);
     scheduleOnce("notification", kNotificationDelay, zumbra::requestAndroidNotificationPermission);

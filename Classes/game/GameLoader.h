@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 class ChallengePuzzleData;
+class DailyTaskPuzzleData;
 class GameData;
 namespace qelvar {
 class SpineAnimation;
@@ -26,6 +27,8 @@ public:
     bool init(Puzzle* puzzle, int extraRound);
     /// A challenge on its classic picture.
     bool init(Puzzle* puzzle, ChallengePuzzleData* challenge);
+    /// A round of a daily task, on its picture. Should the picture not load, another on disk stands in.
+    bool init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask);
 
     /// Called when the picture's load has ended, well or not, before the loader acts on that.
     void setOnLoadCallback(const std::function<void()>& callback) { _onLoadCallback = callback; }
@@ -41,6 +44,8 @@ private:
     template <class T>
     bool startGame(GameData* data);
     void giveUp(PuzzleLoadResult result);
+    /// True when another picture is being loaded in place of the one that failed.
+    bool retryDailyRound();
 
     // GameLoaderCurtain.cpp
     void showTransInAnim();
@@ -49,7 +54,10 @@ private:
     int _extraRound = 0;
     /// Null once the loader has acted on a result.
     engine::RefPtr<Puzzle> _puzzle;
+    // At most one is set, for a game of that mode.
     engine::RefPtr<ChallengePuzzleData> _challengeData;
+    engine::RefPtr<DailyTaskPuzzleData> _dailyTaskData;
+    int _dailyRetries = 0;
     qelvar::SpineAnimation* _cloudSpine = nullptr;
     engine::Node* _hintSprite = nullptr;
     engine::Node* _loadingLabel = nullptr;

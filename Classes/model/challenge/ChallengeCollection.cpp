@@ -25,7 +25,11 @@ qelvar::LocalizedText readTexts(const Json& object) {
 }  // namespace
 
 const std::string& ChallengeCollection::getStorageFile() {
-    if (_storageFile.empty()) _storageFile = ChallengeManager::getCacheDir() + md5(pack.url) + kPackExtension;
+    if (_storageFile.empty()) {
+        // The manager makes the folder.
+        ChallengeManager::shared();
+        _storageFile = ChallengeManager::getCacheDir() + md5(pack.url) + kPackExtension;
+    }
     return _storageFile;
 }
 

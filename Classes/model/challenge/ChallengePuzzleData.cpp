@@ -8,6 +8,9 @@
 #include "framework/text/Format.h"
 #include "framework/util/Records.h"
 
+ChallengePuzzleData::ChallengePuzzleData() = default;
+ChallengePuzzleData::~ChallengePuzzleData() = default;
+
 int ChallengePuzzleData::getId() const {
     return _challenge ? _challenge->id : 0;
 }

@@ -14,6 +14,9 @@ class ChallengePuzzle;
 /// classic picture that the camera keeps to. Engine thread only.
 class ChallengePuzzleData : public engine::RefCounted {
 public:
+    ChallengePuzzleData();
+    ~ChallengePuzzleData() override;
+
     int getPuzzleId() const { return puzzleId; }
     /// 0 without a challenge.
     int getId() const;

@@ -13,28 +13,33 @@ constexpr float kSecondsBeforeFirstBreak = 10;
 
 }  // namespace
 
-GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData*,
+GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
                          EventTaskPuzzleData*) {
-    auto* game = new GameData(level, challenge);
+    auto* game = new GameData(level, challenge, dailyTask);
     game->autorelease();
     return game;
 }
 
-GameData::GameData(PuzzleData* level, ChallengePuzzleData* challenge)
-    : puzzleData(level), challengeData(challenge) {
+GameData::GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask)
+    : puzzleData(level), challengeData(challenge), dailyTaskData(dailyTask) {
     if (challenge) {
         mode = GameMode::Challenge;
         countDown = static_cast<float>(challenge->countdown);
+    } else if (dailyTask) {
+        mode = GameMode::DailyTask;
     }
     applyStoredFile();
 }
 
 const TreasureList& GameData::getTreasures() const {
     if (challengeData) return challengeData->treasures;
+    if (dailyTaskData) return dailyTaskData->treasures;
     return extraData ? extraData->treasures : puzzleData->treasures;
 }
 
 engine::SpriteFrameCache* GameData::getSpriteFrameCache() const {
+    // A daily round hides the objects of its theme, which keeps their frames apart.
+    if (dailyTaskData && dailyTaskData->spriteCache) return dailyTaskData->spriteCache.get();
     return &engine::SpriteFrameCache::shared();
 }
 
@@ -119,4 +124,34 @@ void GameData::revive() {
 bool GameData::shouldShowAdBreak() const {
     return mode == GameMode::Classic && !isAllTreasuresFound() && adBreakInterval > 0 &&
            adBreakTimer > static_cast<float>(adBreakInterval);
+}
+
+// ---- The picture
+
+float GameData::getInitScale() const {
+    if (challengeData) return challengeData->scale;
+    if (dailyTaskData) return dailyTaskData->scale;
+    return puzzleData->scale;
+}
+
+float GameData::getMinScale() const {
+    if (challengeData) return challengeData->minScale;
+    if (dailyTaskData) return dailyTaskData->minScale;
+    return puzzleData->minScale;
+}
+
+float GameData::getMaxScale() const {
+    return challengeData ? challengeData->maxScale : puzzleData->maxScale;
+}
+
+engine::Vec2 GameData::getStartPoint() const {
+    if (challengeData) return challengeData->getStartPoint();
+    if (dailyTaskData) return dailyTaskData->getStartPoint();
+    return puzzleData->getStartPoint();
+}
+
+engine::Rect GameData::getBorder() const {
+    if (challengeData) return challengeData->border;
+    if (dailyTaskData) return dailyTaskData->window;
+    return {0, 0, puzzleData->width, puzzleData->height};
 }

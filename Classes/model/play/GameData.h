@@ -5,11 +5,11 @@
 #include <unordered_map>
 
 #include "Classes/model/challenge/ChallengePuzzleData.h"
+#include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/levels/ExtraTreasureData.h"
 #include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/play/GameMode.h"
 
-class DailyTaskPuzzleData;
 class EventTaskPuzzleData;
 namespace engine {
 class SpriteFrameCache;
@@ -69,17 +69,12 @@ public:
     int getPuzzleId() const { return puzzleData->getId(); }
     /// Its place in the catalogue.
     int getPuzzleIndex() const { return puzzleData->puzzle->index; }
-    float getInitScale() const { return challengeData ? challengeData->scale : puzzleData->scale; }
-    float getMinScale() const { return challengeData ? challengeData->minScale : puzzleData->minScale; }
-    float getMaxScale() const { return challengeData ? challengeData->maxScale : puzzleData->maxScale; }
-    engine::Vec2 getStartPoint() const {
-        return challengeData ? challengeData->getStartPoint() : puzzleData->getStartPoint();
-    }
+    float getInitScale() const;
+    float getMinScale() const;
+    float getMaxScale() const;
+    engine::Vec2 getStartPoint() const;
     /// The part of the picture that is played on.
-    engine::Rect getBorder() const {
-        return challengeData ? challengeData->border
-                             : engine::Rect{0, 0, puzzleData->width, puzzleData->height};
-    }
+    engine::Rect getBorder() const;
 
     // ---- Files
 
@@ -102,8 +97,9 @@ public:
     const engine::RefPtr<PuzzleData> puzzleData;
     /// Null except in an extra round.
     engine::RefPtr<ExtraTreasureData> extraData;
-    /// Null outside a challenge.
+    // Each is null outside its mode.
     const engine::RefPtr<ChallengePuzzleData> challengeData;
+    const engine::RefPtr<DailyTaskPuzzleData> dailyTaskData;
     /// 0 is the classic round, 1 "Adventure" and 2 "Mastermind".
     int round = 0;
     /// The classic round of a picture that was never finished.
@@ -126,7 +122,7 @@ public:
     std::unordered_map<std::string, std::set<int>> foundMap;
 
 private:
-    GameData(PuzzleData* level, ChallengePuzzleData* challenge);
+    GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask);
 
     void applyStoredFile();
     void moveMisplacedFile() const;
