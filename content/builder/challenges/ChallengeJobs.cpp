@@ -30,7 +30,7 @@ constexpr double kThumbnailZoom = 0.35;
 constexpr double kPreviewZoom = 0.5;
 
 /// Each challenge has a few places more than it needs found.
-constexpr size_t kSparePlaces = 2;
+constexpr size_t kSparePlaces = 1;
 
 std::string addressOf(const std::string& path) {
     return "https://" GAME_HOST "/" + path;
