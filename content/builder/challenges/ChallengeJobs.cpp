@@ -30,7 +30,7 @@ constexpr double kThumbnailZoom = 0.35;
 constexpr double kPreviewZoom = 0.5;
 
 /// Each challenge has a few places more than it needs found.
-constexpr size_t kSparePlaces = 2;
+constexpr size_t kSparePlaces = 1;
 
 std::string addressOf(const std::string& path) {
     return "https://" GAME_HOST "/" + path;
@@ -172,13 +172,13 @@ void publishCatalogue(int version, const Outputs& entries, Outputs& outputs) {
 
 Outputs buildChallenges(const Sources& sources, const Path& folder) {
     const Catalogue catalogue = readCatalogue(folder);
-    const std::map<std::string, ComposedPicture> pictures = composePictures(sources, catalogue);
     std::vector<std::unique_ptr<Pack>> packs(catalogue.collections.size());
     forEachInParallel(packs.size(), [&](size_t index) {
         const Collection& collection = *catalogue.collections[index];
         packs[index] =
             blaming(collection.source.origin, [&] { return std::make_unique<Pack>(sources, collection); });
     });
+    const std::map<std::string, ComposedPicture> pictures = composePictures(sources, catalogue);
 
     Outputs outputs;
     Outputs entries;

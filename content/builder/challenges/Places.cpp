@@ -7,11 +7,11 @@
 namespace content {
 namespace {
 
-/// In the window's points: the top bar's buttons above, and the footer's ring and clock below, at the largest
-/// zoom at which a place near the edge can still be brought out.
-constexpr double kSideMargin = 40;
-constexpr double kTopMargin = 120;
-constexpr double kBottomMargin = 160;
+/// In the window's points: the round buttons of the top corners above, and the footer below, which a player
+/// never gets past, even at the smallest zoom.
+constexpr double kSideMargin = 60;
+constexpr double kTopMargin = 150;
+constexpr double kBottomMargin = 320;
 constexpr double kGapBetweenThings = 24;
 
 /// Nothing that is drawn later ever covers any pixel of it, whatever either does, and nothing that moves
