@@ -1,5 +1,6 @@
 #include "Classes/game/GameLoader.h"
 
+#include "Classes/challenge/ChallengeGameScene.h"
 #include "Classes/daily/DailyTaskGameScene.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
@@ -123,8 +124,12 @@ bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
     if (_dailyTaskData && !_dailyTaskData->generatePuzzle(level)) return false;
     GameData* data = GameData::load(level, _challengeData, _dailyTaskData);
-    if (data && data->dailyTaskData) return startGame<DailyTaskGameScene>(data);
-    return data && startGame<GameScene>(data);
+    if (!data) return false;
+    switch (data->mode) {
+        case GameMode::Challenge: return startGame<ChallengeGameScene>(data);
+        case GameMode::DailyTask: return startGame<DailyTaskGameScene>(data);
+        default: return startGame<GameScene>(data);
+    }
 }
 
 bool GameLoader::retryDailyRound() {
