@@ -15,16 +15,25 @@ constexpr double kBottomMargin = 320;
 constexpr double kGapBetweenThings = 24;
 
 /// Nothing that is drawn later ever covers any pixel of it, whatever either does, and nothing that moves
-/// about passes it.
+/// about passes it. And it stands on dry ground: what the collections hide would not float.
 class ClearView {
 public:
-    explicit ClearView(const Picture& picture) {
+    explicit ClearView(const Picture& picture) : _ground(picture.ground) {
         for (const Item& item : picture.scenery) _cover.add(item, item.travels ? HUGE_VAL : item.z);
+        const Library& library = picture.library;
+        _dry = library.materialsAmong({"any"}, picture.source);
+        for (const std::string& wet : library.materialsAmong({"water"}, picture.source)) _dry.erase(wet);
     }
 
     bool isClear(const Item& shown) const { return _cover.visibleShare(shown, shown.z) == 1; }
+    bool isDry(Point foot) const { return _ground.isAmong(_dry, Bounds::around(foot, kFootprint)); }
 
 private:
+    /// Of a thing that stands at a point.
+    static constexpr Point kFootprint{30, 16};
+
+    const Ground& _ground;
+    std::set<std::string> _dry;
     CoverMap _cover;
 };
 
@@ -37,7 +46,7 @@ std::optional<Item> shownAt(const Place& place, const Item& look, const Bounds& 
     shown.z = place.z;
     const Bounds box = shown.reach();
     if (!reach.contains(box) || !place.reach().grown(kRoomAroundPlaces).contains(box)) return {};
-    if (!view.isClear(shown)) return {};
+    if (!view.isDry({place.at.x, place.depth}) || !view.isClear(shown)) return {};
     return shown;
 }
 
