@@ -1,5 +1,6 @@
 #include "Classes/game/GameLoader.h"
 
+#include "Classes/coinhunt/EventTaskGameScene.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
@@ -59,6 +60,11 @@ bool GameLoader::init(Puzzle* puzzle, int extraRound) {
     return true;
 }
 
+bool GameLoader::init(Puzzle* puzzle, EventTaskPuzzleData* eventTask) {
+    _eventTaskData = eventTask;
+    return init(puzzle, 0);
+}
+
 void GameLoader::startLoading() {
     if (_fromGame) leaveOldGame();
     scheduleOnce("load_schedule", 0, [this] {
@@ -104,8 +110,11 @@ bool GameLoader::startGame(GameData* data) {
 
 bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
-    GameData* data = GameData::load(level);
-    return data && startGame<GameScene>(data);
+    if (_eventTaskData) _eventTaskData->generatePuzzle(level);
+    GameData* data = GameData::load(level, nullptr, nullptr, _eventTaskData);
+    if (!data) return false;
+    if (_eventTaskData) return startGame<EventTaskGameScene>(data);
+    return startGame<GameScene>(data);
 }
 
 void GameLoader::giveUp(PuzzleLoadResult result) {

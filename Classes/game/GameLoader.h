@@ -5,6 +5,7 @@
 #include "Classes/model/levels/PuzzleStore.h"
 #include "engine/scene/Node.h"
 
+class EventTaskPuzzleData;
 class GameData;
 namespace qelvar {
 class SpineAnimation;
@@ -23,6 +24,8 @@ public:
 
     /// Round 0 is the classic one. False, with nothing changed, when there is no picture.
     bool init(Puzzle* puzzle, int extraRound);
+    /// A coin hunt, whose coins are placed once the picture is there.
+    bool init(Puzzle* puzzle, EventTaskPuzzleData* eventTask);
 
     /// Called when the picture's load has ended, well or not, before the loader acts on that.
     void setOnLoadCallback(const std::function<void()>& callback) { _onLoadCallback = callback; }
@@ -46,6 +49,7 @@ private:
     int _extraRound = 0;
     /// Null once the loader has acted on a result.
     engine::RefPtr<Puzzle> _puzzle;
+    engine::RefPtr<EventTaskPuzzleData> _eventTaskData;
     qelvar::SpineAnimation* _cloudSpine = nullptr;
     engine::Node* _hintSprite = nullptr;
     engine::Node* _loadingLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "Classes/online/DeleteAccountHelper.h"
 
+#include "Classes/model/coinhunt/EventTaskManager.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/play/GameProgressData.h"
 #include "Classes/model/player/DbHelper.h"
@@ -18,4 +19,5 @@ void DeleteAccountHelper::deleteAccountData() {
     DbHelper::shared().clearData();
     UserData::shared().clearData();
     GameProgressData::shared().clearData();
+    EventTaskManager::shared().clearCache();
 }

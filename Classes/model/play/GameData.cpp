@@ -13,17 +13,24 @@ constexpr float kSecondsBeforeFirstBreak = 10;
 
 }  // namespace
 
-GameData* GameData::load(PuzzleData* level) {
-    auto* game = new GameData(level);
+GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* /*challenge*/,
+                         DailyTaskPuzzleData* /*dailyTask*/, EventTaskPuzzleData* eventTask) {
+    auto* game = new GameData(level, eventTask);
     game->autorelease();
     return game;
 }
 
-GameData::GameData(PuzzleData* level) : puzzleData(level) {
+GameData::GameData(PuzzleData* level, EventTaskPuzzleData* eventTask)
+    : puzzleData(level), eventTaskData(eventTask) {
+    if (eventTask) {
+        mode = GameMode::EventTask;
+        countDown = static_cast<float>(eventTask->countdown);
+    }
     applyStoredFile();
 }
 
 const TreasureList& GameData::getTreasures() const {
+    if (eventTaskData) return eventTaskData->coins;
     return extraData ? extraData->treasures : puzzleData->treasures;
 }
 
@@ -53,6 +60,14 @@ int GameData::getTotalFoundCount() const {
     size_t count = 0;
     for (const auto& [imageId, indexes] : foundMap) count += indexes.size();
     return static_cast<int>(count);
+}
+
+int GameData::getTotalFoundValue() const {
+    if (!eventTaskData) return 0;
+    int value = 0;
+    for (const auto& [imageId, indexes] : foundMap)
+        value += static_cast<int>(indexes.size()) * eventTaskData->getItemValue(imageId);
+    return value;
 }
 
 int GameData::getTreasureTotalCount() const {

@@ -4,10 +4,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "Classes/model/coinhunt/EventTaskPuzzleData.h"
 #include "Classes/model/levels/ExtraTreasureData.h"
 #include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/play/GameMode.h"
 
+class ChallengePuzzleData;
+class DailyTaskPuzzleData;
 namespace engine {
 class SpriteFrameCache;
 }
@@ -18,8 +21,10 @@ class GameData : public engine::RefCounted {
 public:
     /// The round that the level is set to, as it was last saved; autoreleased. The classic round stands in
     /// for an extra one that has nothing to find. Whatever the file holds, only places that exist count as
-    /// found, and a game that would start complete starts afresh.
-    static GameData* load(PuzzleData* level);
+    /// found, and a game that would start complete starts afresh. A mode's record, of which at most one is
+    /// given, makes it a game of that mode.
+    static GameData* load(PuzzleData* level, ChallengePuzzleData* challenge = nullptr,
+                          DailyTaskPuzzleData* dailyTask = nullptr, EventTaskPuzzleData* eventTask = nullptr);
 
     // ---- Hidden objects. `index` counts within a kind's places.
 
@@ -33,6 +38,8 @@ public:
     bool isAllFound(const TreasureData* kind) const;
 
     int getTotalFoundCount() const;
+    /// What the finds are worth in a coin hunt; 0 in any other game.
+    int getTotalFoundValue() const;
     int getTreasureTotalCount() const;
     bool isAllTreasuresFound() const { return getTotalFoundCount() == getTreasureTotalCount(); }
     /// From 0 to 100.
@@ -63,12 +70,17 @@ public:
     int getPuzzleId() const { return puzzleData->getId(); }
     /// Its place in the catalogue.
     int getPuzzleIndex() const { return puzzleData->puzzle->index; }
-    float getInitScale() const { return puzzleData->scale; }
-    float getMinScale() const { return puzzleData->minScale; }
+    float getInitScale() const { return eventTaskData ? eventTaskData->scale : puzzleData->scale; }
+    float getMinScale() const { return eventTaskData ? eventTaskData->minScale : puzzleData->minScale; }
     float getMaxScale() const { return puzzleData->maxScale; }
-    engine::Vec2 getStartPoint() const { return puzzleData->getStartPoint(); }
+    engine::Vec2 getStartPoint() const {
+        return eventTaskData ? eventTaskData->getStartPoint() : puzzleData->getStartPoint();
+    }
     /// The part of the picture that is played on.
-    engine::Rect getBorder() const { return {0, 0, puzzleData->width, puzzleData->height}; }
+    engine::Rect getBorder() const {
+        return eventTaskData ? eventTaskData->window
+                             : engine::Rect{0, 0, puzzleData->width, puzzleData->height};
+    }
 
     // ---- Files
 
@@ -91,6 +103,8 @@ public:
     const engine::RefPtr<PuzzleData> puzzleData;
     /// Null except in an extra round.
     engine::RefPtr<ExtraTreasureData> extraData;
+    /// Null outside a coin hunt.
+    const engine::RefPtr<EventTaskPuzzleData> eventTaskData;
     /// 0 is the classic round, 1 "Adventure" and 2 "Mastermind".
     int round = 0;
     /// The classic round of a picture that was never finished.
@@ -113,7 +127,7 @@ public:
     std::unordered_map<std::string, std::set<int>> foundMap;
 
 private:
-    explicit GameData(PuzzleData* level);
+    GameData(PuzzleData* level, EventTaskPuzzleData* eventTask);
 
     void applyStoredFile();
     void moveMisplacedFile() const;
