@@ -19,7 +19,6 @@ using namespace qelvar;
 namespace {
 
 constexpr int kOverZOrder = 2;
-constexpr float kPictureScale = 1.33f;
 constexpr char kCover[] = "event_task/img_cover.png";
 constexpr char kComingSoonCover[] = "list/img_coming_big.png";
 
@@ -36,7 +35,6 @@ void EventTaskCell::bind(EventTaskPuzzle* task) {
     if (!task || task == _task) return;
     _task = task;
     _image->setUrl(kCover);
-    _image->setScale(kPictureScale);
 
     makeOverlay();
     _overlay->setVisible(true);
@@ -52,6 +50,9 @@ void EventTaskCell::makeOverlay() {
     addChild(_overlay, kOverZOrder);
 
     auto* info = make<FlatButton>(_overlay, "common/btn_info");
+    info->setName("btn_info");
+    // Over the end of a long title.
+    info->setZOrder(1);
     Align(info).rightMargin(18).topMargin(12);
     info->setCallBack([this] {
         if (!_task) return;
@@ -90,7 +91,6 @@ void EventTaskCell::bindComingSoon() {
     setTouchEnabled(false);
     _task = nullptr;
     _image->setUrl(kComingSoonCover);
-    _image->setScale(kPictureScale);
     if (_overlay) _overlay->setVisible(false);
     if (_closedGroup) _closedGroup->setVisible(false);
     if (_countDown) _countDown->callback = nullptr;

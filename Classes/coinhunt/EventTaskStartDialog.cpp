@@ -43,7 +43,7 @@ std::string EventTaskStartDialog::getContext() {
 void EventTaskStartDialog::makeContent() {
     GameStartDialog::makeContent();
     if (!_content) return;
-    if (_pictureClip) makeSprite(_pictureClip, kPicture);
+    if (_pictureClip) Align(makeSprite(_pictureClip, kPicture)).centerX().centerY();
 
     if (_way == HomePopup) {
         if (auto* start = findChildById<FlatButton>(_content, "btn_start")) {
