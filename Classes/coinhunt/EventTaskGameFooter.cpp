@@ -28,6 +28,8 @@ constexpr float kAlarmSeconds = 3;
 
 constexpr Color kDarkText{51, 51, 51, 255};
 constexpr float kCoinLabelLeft = 60;
+/// A coin lies above everything in the picture; in flight it stays below the dialogs and the sparks.
+constexpr int kFlightZOrder = 100;
 
 /// Whether the time left went from above to at most `mark`.
 bool crosses(float before, float after, float mark) {
@@ -113,6 +115,7 @@ Vec2 EventTaskGameFooter::getDestPosition(TreasureWidget* /*item*/) {
 
 void EventTaskGameFooter::onTreasureFound(TreasureWidget* item) {
     flyTreasure(item, [this] { return getDestPosition(nullptr); });
+    item->setZOrder(kFlightZOrder);
     Sounds::playEffect(Sounds::EffectType::EVENT_DEFAULT_TAP);
 }
 
