@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "Classes/coinhunt/EventTaskStartDialog.h"
+#include "Classes/game/GameLoader.h"
 #include "Classes/model/coinhunt/EventTaskManager.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/play/GameData.h"
+#include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
 #include "engine/core/Clock.h"
+#include "framework/nodes/Factories.h"
+#include "framework/text/Strings.h"
 #include "framework/util/Dates.h"
 #include "tests/play/Game.h"
 
@@ -33,6 +38,14 @@ void startHunt(Game& game) {
     game.waitFor("EventTaskStartDialog");
     game.tap("btn_start");
     game.waitUntilGone("EventTaskStartDialog");
+}
+
+/// The advertisements that the game asked for, by unit name.
+int adsShown(Game& game, const std::string& unit) {
+    int count = 0;
+    for (const nlohmann::json& call : game.calls())
+        count += call.value("java", "") == "showAd" && call["args"].dump().find(unit) != std::string::npos;
+    return count;
 }
 
 void waitForTimeOut(Game& game) {
@@ -98,11 +111,45 @@ TEST(CoinHuntTest, AnAdvertisementBuysThirtySecondsOnceAndAFailedOneLetsThePlaye
     game.tap("btn_revive");
     game.waitUntilGone("btn_revive");
     EXPECT_EQ(game.data().reviveCount, 1);
+    EXPECT_EQ(adsShown(game, "coinRush_revive"), 2);
     EXPECT_TRUE(EventTaskManager::shared().isOpened(&coinRush()));
     const float elapsed = game.data().elapsed;
     game.wait(5s);
     EXPECT_GT(game.data().elapsed, elapsed);
     EXPECT_FALSE(game.data().isTimeout());
+}
+
+TEST(CoinHuntTest, AHuntIntroducedOnTheHomeScreenStartsAtOnceAndTheIntroductionReportsTheChoice) {
+    Game game = Game::atHome();
+    openCoinHuntTab(game);
+    for (const bool later : {true, false}) {
+        auto hunt = engine::makeRef<EventTaskPuzzleData>();
+        hunt->setEventTask(&coinRush());
+        int result = -1;
+        qelvar::show<EventTaskStartDialog>(EventTaskStartDialog::HomePopup, hunt.get())
+            ->setCallback([&result](int code) { result = code; });
+        game.waitFor("btn_start");
+        game.tap(later ? qelvar::L_STR("Later") : std::string("btn_start"));
+        game.waitUntilGone("EventTaskStartDialog");
+        EXPECT_EQ(result, later ? EventTaskStartDialog::Later : EventTaskStartDialog::Start);
+    }
+    EXPECT_EQ(game.events("coinRush_popup_show").size(), 2u);
+    EXPECT_EQ(game.events("coinRush_popup_later").size(), 1u);
+    EXPECT_EQ(game.events("coinRush_popup_start").size(), 1u);
+
+    auto hunt = engine::makeRef<EventTaskPuzzleData>();
+    hunt->setEventTask(&coinRush());
+    hunt->startDialogShown = true;
+    const std::time_t before = engine::Clock::shared().now();
+    qelvar::show<GameLoader>(PuzzleStore::shared().getFirstPuzzle(), hunt.get());
+    game.waitForScreen("EventTaskGameScene");
+    game.wait(2s);
+    EXPECT_FALSE(game.sees("EventTaskStartDialog"));
+    EXPECT_GT(game.data().elapsed, 0);
+    EXPECT_TRUE(game.events("coinRush_start").empty());
+    const int promoted = Settings::getInt(Settings::kEventTaskLastPromotedTime, 0);
+    EXPECT_GE(promoted, before);
+    EXPECT_LE(promoted, engine::Clock::shared().now());
 }
 
 TEST(CoinHuntTest, GivingUpOrQuittingWithNoCoinsGoesStraightHomeAndEndsTheDaysHunt) {
