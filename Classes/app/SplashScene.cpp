@@ -5,6 +5,8 @@
 #include "Classes/app/PrivacyDialog.h"
 #include "Classes/game/GameLoader.h"
 #include "Classes/home/HomeScene.h"
+#include "Classes/model/challenge/ChallengeManager.h"
+#include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
@@ -64,6 +66,7 @@ bool SplashScene::init() {
     loadResources();
     setDefaultDialogBgOpacity(kDialogBgOpacity);
     setDefaultDialogAnimation(DialogBase::AnimationStyle::QuickFade);
+    DailyTaskManager::shared().checkGiftStatus();
     // On this platform the links stand in for the privacy dialog.
     Settings::set(Settings::kAcceptPrivacy, true);
     scheduleOnce("notification", kNotificationDelay, zumbra::requestAndroidNotificationPermission);
@@ -116,7 +119,10 @@ void SplashScene::doStart() {
 
 void SplashScene::checkUpdate() {
     AccountStore::shared().signInAnonymously([](bool ok) {
-        if (ok) PuzzleStore::shared().checkUpdate();
+        if (ok) {
+            PuzzleStore::shared().checkUpdate();
+            ChallengeManager::shared().checkUpdate();
+        }
         AccountStore::shared().syncFromServer();
     });
 }

@@ -4,6 +4,8 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
+#include "Classes/model/challenge/ChallengePuzzleData.h"
+#include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/online/NoInternetDialog.h"
 #include "Classes/ui/Sounds.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr char kTransition[] = "trans/home_to_game";
 constexpr Color kPaper{248, 249, 250};
+/// Pictures tried in place of a daily round's own, which the player waits for under the clouds.
+constexpr int kDailyRetries = 3;
 
 void showError(PuzzleLoadResult result) {
     constexpr float kDelay = 0.2f;
@@ -60,6 +64,16 @@ bool GameLoader::init(Puzzle* puzzle, int extraRound) {
     return true;
 }
 
+bool GameLoader::init(Puzzle* puzzle, ChallengePuzzleData* challenge) {
+    _challengeData = challenge;
+    return init(puzzle, 0);
+}
+
+bool GameLoader::init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask) {
+    _dailyTaskData = dailyTask;
+    return init(puzzle, 0);
+}
+
 bool GameLoader::init(Puzzle* puzzle, EventTaskPuzzleData* eventTask) {
     _eventTaskData = eventTask;
     return init(puzzle, 0);
@@ -90,8 +104,10 @@ void GameLoader::onExit() {
 
 void GameLoader::onPuzzleLoaded(PuzzleLoadResult result, int puzzleId, PuzzleData* data) {
     if (!_puzzle || _puzzle->id != puzzleId) return;
-    _puzzle = nullptr;
     if (_onLoadCallback) _onLoadCallback();
+    // The retry may be answered before it returns, and that answer acts on its own.
+    if (result != PuzzleLoadResult::Downloaded && retryDailyRound()) return;
+    _puzzle = nullptr;
 
     if (result != PuzzleLoadResult::Downloaded) {
         giveUp(result);
@@ -110,11 +126,23 @@ bool GameLoader::startGame(GameData* data) {
 
 bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
+    if (_dailyTaskData && !_dailyTaskData->generatePuzzle(level)) return false;
     if (_eventTaskData) _eventTaskData->generatePuzzle(level);
-    GameData* data = GameData::load(level, nullptr, nullptr, _eventTaskData);
+    GameData* data = GameData::load(level, _challengeData, _dailyTaskData, _eventTaskData);
     if (!data) return false;
     if (_eventTaskData) return startGame<EventTaskGameScene>(data);
     return startGame<GameScene>(data);
+}
+
+bool GameLoader::retryDailyRound() {
+    if (!_dailyTaskData || _dailyRetries >= kDailyRetries) return false;
+    Puzzle* other = PuzzleStore::shared().randomCachedPuzzle();
+    if (!other) return false;
+
+    ++_dailyRetries;
+    _puzzle = other;
+    PuzzleStore::shared().loadPuzzleData(other);
+    return true;
 }
 
 void GameLoader::giveUp(PuzzleLoadResult result) {

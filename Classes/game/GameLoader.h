@@ -5,6 +5,8 @@
 #include "Classes/model/levels/PuzzleStore.h"
 #include "engine/scene/Node.h"
 
+class ChallengePuzzleData;
+class DailyTaskPuzzleData;
 class EventTaskPuzzleData;
 class GameData;
 namespace qelvar {
@@ -24,6 +26,10 @@ public:
 
     /// Round 0 is the classic one. False, with nothing changed, when there is no picture.
     bool init(Puzzle* puzzle, int extraRound);
+    /// A challenge on its classic picture.
+    bool init(Puzzle* puzzle, ChallengePuzzleData* challenge);
+    /// A round of a daily task, on its picture. Should the picture not load, another on disk stands in.
+    bool init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask);
     /// A coin hunt, whose coins are placed once the picture is there.
     bool init(Puzzle* puzzle, EventTaskPuzzleData* eventTask);
 
@@ -41,6 +47,8 @@ private:
     template <class T>
     bool startGame(GameData* data);
     void giveUp(PuzzleLoadResult result);
+    /// True when another picture is being loaded in place of the one that failed.
+    bool retryDailyRound();
 
     // GameLoaderCurtain.cpp
     void showTransInAnim();
@@ -49,7 +57,11 @@ private:
     int _extraRound = 0;
     /// Null once the loader has acted on a result.
     engine::RefPtr<Puzzle> _puzzle;
+    // At most one is set, for a game of that mode.
+    engine::RefPtr<ChallengePuzzleData> _challengeData;
+    engine::RefPtr<DailyTaskPuzzleData> _dailyTaskData;
     engine::RefPtr<EventTaskPuzzleData> _eventTaskData;
+    int _dailyRetries = 0;
     qelvar::SpineAnimation* _cloudSpine = nullptr;
     engine::Node* _hintSprite = nullptr;
     engine::Node* _loadingLabel = nullptr;

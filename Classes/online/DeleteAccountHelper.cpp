@@ -1,6 +1,8 @@
 #include "Classes/online/DeleteAccountHelper.h"
 
+#include "Classes/model/challenge/ChallengeManager.h"
 #include "Classes/model/coinhunt/EventTaskManager.h"
+#include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/play/GameProgressData.h"
 #include "Classes/model/player/DbHelper.h"
@@ -19,5 +21,7 @@ void DeleteAccountHelper::deleteAccountData() {
     DbHelper::shared().clearData();
     UserData::shared().clearData();
     GameProgressData::shared().clearData();
+    DailyTaskManager::shared().clearCache();
+    ChallengeManager::shared().clearCache();
     EventTaskManager::shared().clearCache();
 }

@@ -11,6 +11,7 @@
 #include "content/builder/skeletons/SkeletonJobs.h"
 #include "content/builder/sounds/SoundJobs.h"
 #include "content/builder/strings/StringJobs.h"
+#include "content/builder/themes/ThemeJobs.h"
 
 namespace content {
 namespace {
@@ -25,6 +26,7 @@ constexpr Maker kMakers[] = {
     imageJobs,     //
     soundJobs,     //
     stringJobs,    //
+    themeJobs,     //
     fontJobs,      //
     fileJobs,      //
 };

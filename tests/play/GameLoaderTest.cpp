@@ -3,6 +3,8 @@
 
 #include "Classes/game/GameLoader.h"
 #include "Classes/game/GameScene.h"
+#include "Classes/model/challenge/ChallengePuzzleData.h"
+#include "Classes/model/play/GameData.h"
 #include "Classes/model/player/Settings.h"
 #include "engine/render/ColorLayer.h"
 #include "framework/nodes/Nodes.h"
@@ -159,6 +161,22 @@ TEST(GameLoaderTest, ALevelWithNothingToFindIsNotOpened) {
     game.waitFor("NoInternetDialog");
     EXPECT_TRUE(isOnMenu());
     EXPECT_EQ(countBackStack(), 0);
+}
+
+TEST(GameLoaderTest, AChallengeIsPlayedOnItsPictureByItsRecord) {
+    Game game = Game::inFirstPicture();
+    goToMenu(game);
+    const auto challenge = makeRef<ChallengePuzzleData>();
+    challenge->countdown = 45;
+    challenge->border = {0, 0, 600, 400};
+    qelvar::show<GameLoader>(firstPuzzle(), challenge.get());
+
+    game.waitForScreen("GameScene");
+    const GameData* data = game.scene().getGameData();
+    EXPECT_EQ(data->mode, GameMode::Challenge);
+    EXPECT_EQ(data->challengeData, challenge);
+    EXPECT_EQ(data->getPuzzleId(), firstPuzzle()->id);
+    EXPECT_EQ(data->countDown, 45);
 }
 
 TEST(GameLoaderTest, AFullDiskOnTheVeryFirstStartLeavesTheSplashScreen) {

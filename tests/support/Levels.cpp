@@ -32,7 +32,7 @@ std::string textOf(const engine::Bytes& bytes) {
 
 }  // namespace
 
-std::string sheetOf(std::initializer_list<std::string> frames) {
+std::string sheetOf(const std::vector<std::string>& frames) {
     std::string plist = "<plist><dict><key>frames</key><dict>";
     for (const std::string& name : frames) {
         plist += "<key>" + name +

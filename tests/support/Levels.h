@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "framework/util/Json.h"
@@ -32,7 +33,7 @@ struct TinyLevel {
 };
 
 /// The property list of a sprite sheet in which every frame is the whole of a texture of 40 by 40.
-std::string sheetOf(std::initializer_list<std::string> frames);
+std::string sheetOf(const std::vector<std::string>& frames);
 
 /// MessagePack, as the content of a file.
 std::string packed(const Json& value);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "Classes/model/challenge/ChallengeCollection.h"
+#include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/ui/NumberFont.h"
+#include "Classes/ui/kd_Spine.h"
 #include "engine/actions/Actions.h"
 #include "framework/layout/Align.h"
 #include "framework/nodes/Factories.h"
@@ -22,7 +25,8 @@ constexpr int kTickTrack = 1;
 
 }  // namespace
 
-bool TreasureProgressWidget::init(SpriteFrameCache* frames, const TreasureData* kind, int found) {
+bool TreasureProgressWidget::init(SpriteFrameCache* frames, const TreasureData* kind, int found,
+                                  ChallengePuzzleData* challenge) {
     _kind = kind;
     _total = static_cast<int>(kind->places.size());
     _found = found;
@@ -30,7 +34,11 @@ bool TreasureProgressWidget::init(SpriteFrameCache* frames, const TreasureData* 
     setContentSize(kTileSize);
     _background = qelvar::makeSprite(this, "common/img_bg_pic.png");
     Align(_background).centerX().topMargin(0);
-    makePicture(*frames);
+    if (challenge) {
+        makeFigure(*challenge);
+    } else {
+        makePicture(*frames);
+    }
 
     if (isComplete()) {
         showDoneIcon();
@@ -54,6 +62,16 @@ void TreasureProgressWidget::makePicture(const SpriteFrameCache& frames) {
     const Size size = picture->contentSize();
     picture->setScale(kPictureSide / std::max(size.width, size.height));
     Align(picture).centerX().centerY();
+}
+
+void TreasureProgressWidget::makeFigure(ChallengePuzzleData& challenge) {
+    ChallengeCollection* collection = challenge.getCollection();
+    if (!collection || !_kind->image || !_background) return;
+
+    kd_Spine* figure = collection->makeSpine(*_kind->image);
+    if (!figure) return;
+    _background->addChild(figure);
+    figure->setPosition(_background->contentSize().center());
 }
 
 std::string TreasureProgressWidget::countText() const {

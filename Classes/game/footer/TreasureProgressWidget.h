@@ -6,12 +6,16 @@
 #include "engine/widgets/Widget.h"
 #include "framework/skeleton/SpineAnimation.h"
 
+class ChallengePuzzleData;
+
 /// The tile of one kind of hidden object: its picture, and below it how many are found, or a tick once all
 /// are. The node is named by the kind's image id. The level that owns the kind must outlive its use.
 class TreasureProgressWidget : public engine::Widget {
 public:
-    /// It never fails: without a frame in `frames`, the tile has no picture.
-    bool init(engine::SpriteFrameCache* frames, const TreasureData* kind, int found);
+    /// It never fails: without a frame in `frames`, the tile has no picture. In a challenge, the picture is
+    /// the object's skeleton from the collection's pack.
+    bool init(engine::SpriteFrameCache* frames, const TreasureData* kind, int found,
+              ChallengePuzzleData* challenge = nullptr);
 
     /// As the player reads it.
     std::string getDisplayName() const { return _kind->image ? _kind->image->name : std::string(); }
@@ -25,6 +29,7 @@ public:
 
 private:
     void makePicture(const engine::SpriteFrameCache& frames);
+    void makeFigure(ChallengePuzzleData& challenge);
     void makeDoneBadge();
     std::string countText() const;
 

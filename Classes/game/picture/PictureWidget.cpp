@@ -128,10 +128,11 @@ void PictureWidget::createTreasures(bool onlyCurrentGroup) {
 }
 
 void PictureWidget::createTreasure(const TreasureData* kind, int index) {
+    ChallengePuzzleData* challenge = _gameData->challengeData.get();
     auto* treasure =
-        qelvar::make<TreasureWidget>(_contentNode, _gameData->getSpriteFrameCache(), kind, index);
+        qelvar::make<TreasureWidget>(_contentNode, _gameData->getSpriteFrameCache(), kind, index, challenge);
     treasure->setPosition(toContent(treasure->getPlace().position));
-    animate(treasure, kind->getAnimationId(index, _gameData->round));
+    animate(treasure, kind->getAnimationId(index, _gameData->round, challenge));
     _treasures.push_back(treasure);
 }
 

@@ -64,7 +64,7 @@ void TreasureFoundPopup::show(const GameData* game, const TreasureData* kind, Ve
 
     if (_spine) std::exchange(_spine, nullptr)->removeFromParent();
     if (kind->animated) {
-        showSpine(*kind->image);
+        showSpine(*kind->image, game->challengeData.get());
     } else {
         showSprite(game->getSpriteFrameCache()->find("2x/" + kind->imageId));
     }
@@ -95,9 +95,9 @@ void TreasureFoundPopup::hide() {
     runAction(act::sequence(act::fadeOut(kFadeOutSeconds), act::hide()));
 }
 
-void TreasureFoundPopup::showSpine(const TreasureImageData& image) {
+void TreasureFoundPopup::showSpine(const TreasureImageData& image, ChallengePuzzleData* challenge) {
     _sprite->setVisible(false);
-    _spine = TreasureWidget::makeSpine(this, image);
+    _spine = TreasureWidget::makeSpine(this, image, challenge);
     if (!_spine) return;
 
     _spine->setAnimation(kTrack, "stop", true);

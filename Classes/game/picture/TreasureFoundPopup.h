@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+class ChallengePuzzleData;
 class GameData;
 class TreasureData;
 class kd_Spine;
@@ -30,7 +31,7 @@ public:
 
 private:
     void hideOnTouch();
-    void showSpine(const TreasureImageData& image);
+    void showSpine(const TreasureImageData& image, ChallengePuzzleData* challenge);
     void showSprite(engine::SpriteFrame* frame);
     void showCount(int found, int needed);
 

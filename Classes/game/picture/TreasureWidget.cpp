@@ -1,5 +1,7 @@
 #include "Classes/game/picture/TreasureWidget.h"
 
+#include "Classes/model/challenge/ChallengeCollection.h"
+#include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/model/packages/kd_AtlasLoader.h"
 #include "engine/core/Log.h"
 #include "framework/nodes/Factories.h"
@@ -13,15 +15,23 @@ constexpr char kStandInImage[] = "common/ic_lens.png";
 
 }  // namespace
 
-kd_Spine* TreasureWidget::makeSpine(Node* parent, const TreasureImageData& image) {
-    return qelvar::make<kd_Spine>(parent, image.skeleton, kd_AtlasLoader::shared().load(image.atlas));
+kd_Spine* TreasureWidget::makeSpine(Node* parent, const TreasureImageData& image,
+                                    ChallengePuzzleData* challenge) {
+    ChallengeCollection* collection = challenge ? challenge->getCollection() : nullptr;
+    if (!collection)
+        return qelvar::make<kd_Spine>(parent, image.skeleton, kd_AtlasLoader::shared().load(image.atlas));
+
+    kd_Spine* spine = collection->makeSpine(image);
+    if (spine) parent->addChild(spine);
+    return spine;
 }
 
-bool TreasureWidget::init(SpriteFrameCache* frameCache, const TreasureData* kind, int index) {
+bool TreasureWidget::init(SpriteFrameCache* frameCache, const TreasureData* kind, int index,
+                          ChallengePuzzleData* challenge) {
     _treasureData = kind;
     _itemIndex = index;
 
-    const std::optional<Size> size = kind->animated ? addSpine() : addSprite(*frameCache);
+    const std::optional<Size> size = kind->animated ? addSpine(challenge) : addSprite(*frameCache);
     setContentSize(size ? *size : addStandIn());
     setZOrder(getPlace().z);
     setName(kind->imageId);
@@ -30,8 +40,8 @@ bool TreasureWidget::init(SpriteFrameCache* frameCache, const TreasureData* kind
     return true;
 }
 
-std::optional<Size> TreasureWidget::addSpine() {
-    _spine = makeSpine(this, *_treasureData->image);
+std::optional<Size> TreasureWidget::addSpine(ChallengePuzzleData* challenge) {
+    _spine = makeSpine(this, *_treasureData->image, challenge);
     if (!_spine) return std::nullopt;
 
     _spine->setTreasureLoopAnimation();

@@ -4,16 +4,21 @@
 #include "Classes/ui/kd_Spine.h"
 #include "engine/render/SpriteFrameCache.h"
 
+class ChallengePuzzleData;
+
 /// One hidden object on the picture: a sprite or a skeleton, drawn about the node's origin. The node is named
 /// by its kind's image id. The level that owns the kind must outlive its use.
 class TreasureWidget : public engine::Node {
 public:
-    /// The skeleton of an animated kind, with no animation set; null when it cannot be read.
-    static kd_Spine* makeSpine(engine::Node* parent, const TreasureImageData& image);
+    /// The skeleton of an animated kind, with no animation set; null when it cannot be read. A challenge's
+    /// skeletons come from its collection's pack.
+    static kd_Spine* makeSpine(engine::Node* parent, const TreasureImageData& image,
+                               ChallengePuzzleData* challenge = nullptr);
 
     /// `index` is one of the kind's places. An object whose frame or skeleton is missing is logged and gets a
-    /// stand-in, since the picture cannot be won without it.
-    bool init(engine::SpriteFrameCache* frameCache, const TreasureData* kind, int index);
+    /// stand-in, since the picture cannot be won without it. `challenge` is null outside a challenge.
+    bool init(engine::SpriteFrameCache* frameCache, const TreasureData* kind, int index,
+              ChallengePuzzleData* challenge = nullptr);
 
     const TreasureData* getTreasureData() const { return _treasureData; }
     int getItemIndex() const { return _itemIndex; }
@@ -33,7 +38,7 @@ public:
 
 private:
     // These give the size of what they have added; nothing when it is missing.
-    std::optional<engine::Size> addSpine();
+    std::optional<engine::Size> addSpine(ChallengePuzzleData* challenge);
     std::optional<engine::Size> addSprite(const engine::SpriteFrameCache& frameCache);
     engine::Size addStandIn();
 

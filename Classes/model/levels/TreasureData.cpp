@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Classes/model/challenge/ChallengeCollection.h"
+#include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/model/levels/PuzzleData.h"
 #include "framework/text/Format.h"
 #include "framework/util/Records.h"
@@ -12,9 +14,15 @@ void TreasureData::assignImage(const PuzzleData* level) {
     image = level->getTreasureImage(imageId);
 }
 
-std::string TreasureData::getAnimationId(int place, int extraLevel) const {
+void TreasureData::assignImage(const ChallengeCollection* collection) {
+    image = collection->getTreasureImage(imageId);
+}
+
+std::string TreasureData::getAnimationId(int place, int extraLevel,
+                                         const ChallengePuzzleData* challenge) const {
     if (place < 0 || place >= std::ssize(places)) return {};
     const int id = places[static_cast<size_t>(place)].id;
+    if (challenge) return formatText("t_challenge_%d_%d", challenge->getChallengeId(), id);
     return extraLevel > 0 ? formatText("t_extra_%d_%d", extraLevel, id) : formatText("t_%d", id);
 }
 

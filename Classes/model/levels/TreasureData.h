@@ -7,6 +7,8 @@
 #include "Classes/model/levels/TreasureImageData.h"
 #include "engine/core/RefCounted.h"
 
+class ChallengeCollection;
+class ChallengePuzzleData;
 class PuzzleData;
 
 /// One place where an object is hidden.
@@ -24,10 +26,13 @@ class TreasureData : public engine::RefCounted {
 public:
     /// Binds it to the level's look of its image id, or to none.
     void assignImage(const PuzzleData* level);
+    /// Binds it to the pack's look of its image id, or to none.
+    void assignImage(const ChallengeCollection* collection);
 
     /// The name under which the level may hold an animation for a place; empty when there is no such place.
-    /// `extraLevel` is the round.
-    std::string getAnimationId(int place, int extraLevel) const;
+    /// `extraLevel` is the round; a challenge has animations of its own, whatever the round.
+    std::string getAnimationId(int place, int extraLevel,
+                               const ChallengePuzzleData* challenge = nullptr) const;
 
     /// 0 for a sprite, anything else for a skeleton.
     uint32_t animated = 0;

@@ -13,16 +13,22 @@ constexpr float kSecondsBeforeFirstBreak = 10;
 
 }  // namespace
 
-GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* /*challenge*/,
-                         DailyTaskPuzzleData* /*dailyTask*/, EventTaskPuzzleData* eventTask) {
-    auto* game = new GameData(level, eventTask);
+GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
+                         EventTaskPuzzleData* eventTask) {
+    auto* game = new GameData(level, challenge, dailyTask, eventTask);
     game->autorelease();
     return game;
 }
 
-GameData::GameData(PuzzleData* level, EventTaskPuzzleData* eventTask)
-    : puzzleData(level), eventTaskData(eventTask) {
-    if (eventTask) {
+GameData::GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
+                   EventTaskPuzzleData* eventTask)
+    : puzzleData(level), challengeData(challenge), dailyTaskData(dailyTask), eventTaskData(eventTask) {
+    if (challenge) {
+        mode = GameMode::Challenge;
+        countDown = static_cast<float>(challenge->countdown);
+    } else if (dailyTask) {
+        mode = GameMode::DailyTask;
+    } else if (eventTask) {
         mode = GameMode::EventTask;
         countDown = static_cast<float>(eventTask->countdown);
     }
@@ -30,11 +36,15 @@ GameData::GameData(PuzzleData* level, EventTaskPuzzleData* eventTask)
 }
 
 const TreasureList& GameData::getTreasures() const {
+    if (challengeData) return challengeData->treasures;
+    if (dailyTaskData) return dailyTaskData->treasures;
     if (eventTaskData) return eventTaskData->coins;
     return extraData ? extraData->treasures : puzzleData->treasures;
 }
 
 engine::SpriteFrameCache* GameData::getSpriteFrameCache() const {
+    // A daily round hides the objects of its theme, which keeps their frames apart.
+    if (dailyTaskData && dailyTaskData->spriteCache) return dailyTaskData->spriteCache.get();
     return &engine::SpriteFrameCache::shared();
 }
 
@@ -71,6 +81,7 @@ int GameData::getTotalFoundValue() const {
 }
 
 int GameData::getTreasureTotalCount() const {
+    if (challengeData) return challengeData->requiredCount;
     size_t count = 0;
     for (const TreasureData* kind : getTreasures()) count += kind->places.size();
     return static_cast<int>(count);
@@ -126,4 +137,38 @@ void GameData::revive() {
 bool GameData::shouldShowAdBreak() const {
     return mode == GameMode::Classic && !isAllTreasuresFound() && adBreakInterval > 0 &&
            adBreakTimer > static_cast<float>(adBreakInterval);
+}
+
+// ---- The picture
+
+float GameData::getInitScale() const {
+    if (challengeData) return challengeData->scale;
+    if (dailyTaskData) return dailyTaskData->scale;
+    if (eventTaskData) return eventTaskData->scale;
+    return puzzleData->scale;
+}
+
+float GameData::getMinScale() const {
+    if (challengeData) return challengeData->minScale;
+    if (dailyTaskData) return dailyTaskData->minScale;
+    if (eventTaskData) return eventTaskData->minScale;
+    return puzzleData->minScale;
+}
+
+float GameData::getMaxScale() const {
+    return challengeData ? challengeData->maxScale : puzzleData->maxScale;
+}
+
+engine::Vec2 GameData::getStartPoint() const {
+    if (challengeData) return challengeData->getStartPoint();
+    if (dailyTaskData) return dailyTaskData->getStartPoint();
+    if (eventTaskData) return eventTaskData->getStartPoint();
+    return puzzleData->getStartPoint();
+}
+
+engine::Rect GameData::getBorder() const {
+    if (challengeData) return challengeData->border;
+    if (dailyTaskData) return dailyTaskData->window;
+    if (eventTaskData) return eventTaskData->window;
+    return {0, 0, puzzleData->width, puzzleData->height};
 }

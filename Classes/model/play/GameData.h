@@ -4,13 +4,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/model/coinhunt/EventTaskPuzzleData.h"
+#include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/levels/ExtraTreasureData.h"
 #include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/play/GameMode.h"
 
-class ChallengePuzzleData;
-class DailyTaskPuzzleData;
 namespace engine {
 class SpriteFrameCache;
 }
@@ -40,6 +40,7 @@ public:
     int getTotalFoundCount() const;
     /// What the finds are worth in a coin hunt; 0 in any other game.
     int getTotalFoundValue() const;
+    /// A challenge is won by its required count of finds.
     int getTreasureTotalCount() const;
     bool isAllTreasuresFound() const { return getTotalFoundCount() == getTreasureTotalCount(); }
     /// From 0 to 100.
@@ -70,17 +71,12 @@ public:
     int getPuzzleId() const { return puzzleData->getId(); }
     /// Its place in the catalogue.
     int getPuzzleIndex() const { return puzzleData->puzzle->index; }
-    float getInitScale() const { return eventTaskData ? eventTaskData->scale : puzzleData->scale; }
-    float getMinScale() const { return eventTaskData ? eventTaskData->minScale : puzzleData->minScale; }
-    float getMaxScale() const { return puzzleData->maxScale; }
-    engine::Vec2 getStartPoint() const {
-        return eventTaskData ? eventTaskData->getStartPoint() : puzzleData->getStartPoint();
-    }
+    float getInitScale() const;
+    float getMinScale() const;
+    float getMaxScale() const;
+    engine::Vec2 getStartPoint() const;
     /// The part of the picture that is played on.
-    engine::Rect getBorder() const {
-        return eventTaskData ? eventTaskData->window
-                             : engine::Rect{0, 0, puzzleData->width, puzzleData->height};
-    }
+    engine::Rect getBorder() const;
 
     // ---- Files
 
@@ -103,7 +99,9 @@ public:
     const engine::RefPtr<PuzzleData> puzzleData;
     /// Null except in an extra round.
     engine::RefPtr<ExtraTreasureData> extraData;
-    /// Null outside a coin hunt.
+    // Each is null outside its mode.
+    const engine::RefPtr<ChallengePuzzleData> challengeData;
+    const engine::RefPtr<DailyTaskPuzzleData> dailyTaskData;
     const engine::RefPtr<EventTaskPuzzleData> eventTaskData;
     /// 0 is the classic round, 1 "Adventure" and 2 "Mastermind".
     int round = 0;
@@ -127,7 +125,8 @@ public:
     std::unordered_map<std::string, std::set<int>> foundMap;
 
 private:
-    GameData(PuzzleData* level, EventTaskPuzzleData* eventTask);
+    GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
+             EventTaskPuzzleData* eventTask);
 
     void applyStoredFile();
     void moveMisplacedFile() const;
