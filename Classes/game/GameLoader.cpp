@@ -1,6 +1,7 @@
 #include "Classes/game/GameLoader.h"
 
 #include "Classes/coinhunt/EventTaskGameScene.h"
+#include "Classes/daily/DailyTaskGameScene.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/home/ScreenBelow.h"
@@ -130,7 +131,8 @@ bool GameLoader::startLevel(PuzzleData* level) {
     if (_eventTaskData) _eventTaskData->generatePuzzle(level);
     GameData* data = GameData::load(level, _challengeData, _dailyTaskData, _eventTaskData);
     if (!data) return false;
-    if (_eventTaskData) return startGame<EventTaskGameScene>(data);
+    if (data->dailyTaskData) return startGame<DailyTaskGameScene>(data);
+    if (data->eventTaskData) return startGame<EventTaskGameScene>(data);
     return startGame<GameScene>(data);
 }
 

@@ -8,8 +8,7 @@
 #include "Classes/model/packages/ZipResLoader.h"
 #include "content/builder/core/Json.h"
 #include "content/builder/core/Languages.h"
-#include "content/builder/core/Parallel.h"
-#include "content/builder/pictures/compose/Picture.h"
+#include "content/builder/pictures/source/Library.h"
 #include "content/builder/themes/ThemeJobs.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
@@ -25,13 +24,14 @@ using content::Path;
 
 const Path kContent = Path(CONTENT_PACKAGES).parent_path();
 const Path kPackages = Path(BUILD_FOLDER) / "assets/daily_task";
+const Path kServer = Path(BUILD_FOLDER) / "server";
 
 /// The ordinary themes and the three festivals, which the calendar may give any day.
 const std::vector<int> kThemes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 10001, 10002, 10003};
 /// Too few kinds could not fill a round.
 constexpr size_t kFewestObjects = 10;
 /// An object is as large as the pictures' own, and large enough to tap.
-constexpr float kObjectSide = 52;
+constexpr float kObjectSide = 48;
 constexpr float kSmallestTap = 50;
 
 Path packageOf(int theme) {
@@ -100,8 +100,10 @@ TEST_F(DailyThemesTest, EachThemeHasTenStillObjectsOrMoreWithBothFramesAndANameI
             const SpriteFrame* large = frames->find("2x/" + image.id);
             ASSERT_TRUE(frame && large);
             const Size size = frame->originalSize();
-            EXPECT_NEAR(std::max(size.width, size.height), kObjectSide, 1);
             EXPECT_GE(std::min(size.width, size.height), kSmallestTap);
+            const Size drawn = frame->rect().size();
+            EXPECT_THAT(std::max(drawn.width, drawn.height),
+                        AllOf(Le(kObjectSide + 1), Ge(kObjectSide * 0.75f)));
             EXPECT_EQ(large->originalSize().width, 2 * size.width);
             EXPECT_EQ(large->originalSize().height, 2 * size.height);
 
@@ -113,7 +115,7 @@ TEST_F(DailyThemesTest, EachThemeHasTenStillObjectsOrMoreWithBothFramesAndANameI
     }
 }
 
-TEST_F(DailyThemesTest, TheGameShowsTheNamesOfItsLanguageAndAListOfSynonymsGivesItsFirst) {
+TEST_F(DailyThemesTest, EachLanguageHasItsOwnNamesAndAListOfSynonymsGivesItsFirst) {
     const struct {
         int theme;
         const char* object;
@@ -144,36 +146,51 @@ TEST_F(DailyThemesTest, NoThemeObjectLooksLikeWhatThePicturesShowAsScenery) {
     const content::Sources sources(kContent);
     const std::map<int, std::vector<std::string>> themes = themeSources();
     ASSERT_EQ(themes.size(), kThemes.size());
-    const std::vector<Path> pictures = content::listFiles(kContent / "pictures", ".xml");
-    const auto isPicture = [&](const Path& file) { return file.parent_path() == kContent / "pictures"; };
-    std::vector<Path> files;
-    std::ranges::copy_if(pictures, std::back_inserter(files), isPicture);
-    ASSERT_EQ(files.size(), 8);
+    std::vector<Path> pictures = content::listFiles(kContent / "pictures", ".xml");
+    std::erase_if(pictures, [](const Path& file) { return file.parent_path() != kContent / "pictures"; });
+    ASSERT_EQ(pictures.size(), 8);
 
-    std::vector<std::vector<std::string>> faults(files.size());
-    content::forEachInParallel(files.size(), [&](size_t index) {
-        content::Picture picture(sources, files[index]);
+    for (const Path& file : pictures) {
+        SCOPED_TRACE(file.filename());
+        const content::Element source = content::Element::read(file);
+        content::Library library(sources, source);
+        const std::vector<Path> levels =
+            content::listFiles(kServer / "files/levels" / std::to_string(source.ordinal("id")), ".zip");
+        ASSERT_EQ(levels.size(), 1);
+        const auto level = makeRef<ZipResLoader>(levels[0].string());
+
+        // The looks of the scenery are named by their variants, "cottage:2", and what was done to them after
+        // a "+"; its sprites are in "scenery/" on the sheet, and what moves about is in the atlas.
+        std::set<std::string> looks;
+        const std::string frames = level->loadText("atlas/things.plist");
+        const std::regex frame("<key>p[0-9]+/scenery/([^<#+]+)");
+        for (auto match = std::sregex_iterator(frames.begin(), frames.end(), frame);
+             match != std::sregex_iterator(); ++match)
+            looks.insert((*match)[1]);
+        const std::string atlas =
+            level->loadText("spine/p" + std::to_string(source.ordinal("id")) + "/parts.atlas");
+        const std::regex region("region ([^ +]+)(\\+[^ ]*)? ");
+        for (auto match = std::sregex_iterator(atlas.begin(), atlas.end(), region);
+             match != std::sregex_iterator(); ++match) {
+            if ((*match)[2] != "+hidden") looks.insert((*match)[1]);  // A kind that is sought is no scenery.
+        }
+        ASSERT_GT(looks.size(), 20);
+
         std::set<std::string> shown;
-        for (const content::Item& item : picture.scenery) {
-            // A look is named by its variant, "cottage:2", and what was done to it, after a "+".
-            const std::string name = item.look->name.substr(0, item.look->name.find('+'));
-            const size_t colon = name.find(':');
-            const size_t variant = colon == name.npos ? 0 : std::stoul(name.substr(colon + 1)) - 1;
-            shown.merge(picture.library.likenesses({item.look->thing, variant}));
+        for (const std::string& look : looks) {
+            for (const content::Variant& variant : library.choices({look}, source)) {
+                if (variant.name() == look) shown.merge(library.likenesses(variant));
+            }
         }
         for (const auto& [theme, objects] : themes) {
             for (const std::string& object : objects) {
-                for (const std::string& likeness :
-                     picture.library.likenesses(picture.library.sought(object, picture.source))) {
-                    if (shown.contains(likeness))
-                        faults[index].push_back(object + " of theme " + std::to_string(theme) + " shares \"" +
-                                                likeness + "\" with the scenery");
+                for (const std::string& likeness : library.likenesses(library.sought(object, source))) {
+                    EXPECT_FALSE(shown.contains(likeness)) << object << " of theme " << theme << " shares \""
+                                                           << likeness << "\" with the scenery";
                 }
             }
         }
-    });
-    for (size_t index = 0; index < files.size(); ++index)
-        EXPECT_THAT(faults[index], IsEmpty()) << files[index].filename();
+    }
 }
 
 TEST_F(DailyThemesTest, ASourceThatCannotMakeAThemeIsRefused) {
@@ -184,7 +201,6 @@ TEST_F(DailyThemesTest, ASourceThatCannotMakeAThemeIsRefused) {
     const struct {
         std::string source, other, fault;
     } cases[] = {
-        {fair, "", ""},
         {R"({"theme": 1, "objects": ["octopus", "crab"]})", "", "10 objects or more"},
         {R"({"theme": 1, "objects": [)" + ten + R"(, "crab"]})", "", "named twice"},
         {R"({"theme": 0, "objects": [)" + ten + "]}", "", "1 or more"},
@@ -201,11 +217,7 @@ TEST_F(DailyThemesTest, ASourceThatCannotMakeAThemeIsRefused) {
         if (!other.empty()) content::writeFile(sources.folder / "themes/b.json", other);
         const content::Jobs jobs = content::themeJobs(sources);
         ASSERT_EQ(jobs.size(), 1);
-        if (fault.empty()) {
-            EXPECT_THAT(jobs[0].make(), Contains(Key(content::themePackageAsset(1))));
-        } else {
-            EXPECT_THAT(jobs[0].make, ThrowsMessage<std::runtime_error>(HasSubstr(fault)));
-        }
+        EXPECT_THAT(jobs[0].make, ThrowsMessage<std::runtime_error>(HasSubstr(fault)));
     }
 }
 

@@ -42,7 +42,7 @@ TEST(DailyRoundLoad, ARoundIsPlayedInItsWindowOnTheThemesObjects) {
     const int picture = firstPuzzle()->id;
     const auto day = dayOn({picture, picture, picture, picture});
     qelvar::show<GameLoader>(firstPuzzle(), day.get());
-    game.waitForScreen("GameScene");
+    game.waitForScreen("DailyTaskGameScene");
 
     GameData& data = game.data();
     EXPECT_EQ(data.mode, GameMode::DailyTask);
@@ -66,7 +66,7 @@ TEST(DailyRoundLoad, APictureThatCannotBeLoadedGivesWayToOneOnDisk) {
     missing->resource = "https://files.example/9999.zip";
     const auto day = dayOn({9999, 9999, 9999, 9999});
     qelvar::show<GameLoader>(missing, day.get());
-    game.waitForScreen("GameScene");
+    game.waitForScreen("DailyTaskGameScene");
     EXPECT_NE(game.data().getPuzzleId(), 9999);
     EXPECT_EQ(game.data().dailyTaskData.get(), day.get());
     EXPECT_FALSE(game.sees("NoInternetDialog"));

@@ -16,8 +16,11 @@ namespace {
 
 /// So few kinds could not fill a round of the daily task.
 constexpr size_t kFewestObjects = 10;
-/// An object's longer side in points, as the pictures hide their own.
-constexpr int kObjectSize = 52;
+/// An object's longer side in points: in the middle of the sizes at which the pictures hide their own, whose
+/// places it takes.
+constexpr int kObjectSize = 48;
+/// The least that a finger can tap, in points. A smaller object stands in the middle of so much room.
+constexpr int kTapSide = 50;
 /// Pixels to one point in the picture. The footer shows the same pixels at one to one, twice as large.
 constexpr int kResolution = 2;
 /// The object set's drawings are this large.
@@ -48,10 +51,12 @@ Theme readTheme(const Path& file) {
 }
 
 Bitmap drawingOf(const std::string& object, const Sources& sources) {
-    const std::string side = std::to_string(kDrawingSide);
-    const Svg svg("<svg xmlns='http://www.w3.org/2000/svg' width='" + side + "' height='" + side +
-                      "'><use href=\"noto:" + object + "\" width='" + side + "' height='" + side +
-                      "'/></svg>",
+    const double side = 1.0 * kDrawingSide * std::max(kTapSide, kObjectSize) / kObjectSize;
+    const auto number = [](double value) { return std::to_string(value); };
+    const Svg svg("<svg xmlns='http://www.w3.org/2000/svg' width='" + number(side) + "' height='" +
+                      number(side) + "'><use href=\"noto:" + object + "\" x='" +
+                      number((side - kDrawingSide) / 2) + "' y='" + number((side - kDrawingSide) / 2) +
+                      "' width='" + number(kDrawingSide) + "' height='" + number(kDrawingSide) + "'/></svg>",
                   sources.objects);
     return svg.render(1.0 * kResolution * kObjectSize / kDrawingSide);
 }
@@ -90,6 +95,11 @@ Outputs packageFiles(const Theme& theme, const Sources& sources) {
     return files;
 }
 
+/// Where the game looks for the package of a theme.
+std::string themePackageAsset(int theme) {
+    return kAssets + "daily_task/" + md5Hex("theme_" + std::to_string(theme));
+}
+
 Outputs buildThemes(const Sources& sources, const std::vector<Path>& files) {
     std::vector<Theme> themes;
     std::map<int, Path> fileOfId;
@@ -109,10 +119,6 @@ Outputs buildThemes(const Sources& sources, const std::vector<Path>& files) {
 }
 
 }  // namespace
-
-std::string themePackageAsset(int theme) {
-    return kAssets + "daily_task/" + md5Hex("theme_" + std::to_string(theme));
-}
 
 Jobs themeJobs(const Sources& sources) {
     const Path folder = sources.folder / "themes";

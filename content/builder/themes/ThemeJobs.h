@@ -10,7 +10,4 @@ namespace content {
 /// hides the theme's objects on the hiding places of its own pictures.
 Jobs themeJobs(const Sources& sources);
 
-/// The asset of a theme's package.
-std::string themePackageAsset(int theme);
-
 }  // namespace content
