@@ -1,6 +1,7 @@
 #include "Classes/online/DeleteAccountHelper.h"
 
 #include "Classes/model/challenge/ChallengeManager.h"
+#include "Classes/model/coinhunt/EventTaskManager.h"
 #include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/play/GameProgressData.h"
@@ -22,4 +23,5 @@ void DeleteAccountHelper::deleteAccountData() {
     GameProgressData::shared().clearData();
     DailyTaskManager::shared().clearCache();
     ChallengeManager::shared().clearCache();
+    EventTaskManager::shared().clearCache();
 }
