@@ -26,6 +26,9 @@ constexpr float kTitleWidth = 260;
 constexpr float kTitleHeight = 72;
 constexpr float kTitlePadding = 60;
 constexpr float kStatusWidth = 260;
+constexpr Vec2 kClockPosition{410, 120};
+/// The count-down starts beside the clock, so that one spelt out at length does not run into it.
+constexpr Vec2 kCountDownLeft{446, 115};
 
 }  // namespace
 
@@ -139,7 +142,8 @@ void EventTaskCell::makeClosedGroup() {
 
     auto* clock = make<SpineAnimation>(_closedGroup, "spine/challenge/clock.json");
     clock->setAnimation(1, "clock_loop", true);
-    clock->setPosition({410, 120});
+    clock->setName("clock");
+    clock->setPosition(kClockPosition);
 
     Label* startIn = makeBoldLabel(_closedGroup, L_STR("Start in:"), 26, kWhite);
     startIn->setOutline(kBlack, 2);
@@ -147,7 +151,9 @@ void EventTaskCell::makeClosedGroup() {
     startIn->setPosition({475, 160});
 
     Label* time = makeBoldLabel(_closedGroup, "", 26, kWhite);
+    time->setName("count_down");
     time->setOutline(kBlack, 2);
-    time->setPosition({495, 115});
+    time->setAnchor({0, 0.5f});
+    time->setPosition(kCountDownLeft);
     _countDown = CountDownController::create(time);
 }

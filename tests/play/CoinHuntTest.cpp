@@ -94,6 +94,29 @@ TEST(CoinHuntTest, AHuntIsPaidWhatItsCoinsAreWorthAndStaysClosedUntilTheNextMidn
     EXPECT_TRUE(EventTaskManager::shared().isOpened(&coinRush()));
 }
 
+/// The box of the first visible node of this class, name or text, in design points.
+engine::Rect boxOf(Game& game, const std::string& what) {
+    const nlohmann::json nodes = game.run("find " + what)["nodes"];
+    if (nodes.empty()) throw std::runtime_error("no " + what);
+    const nlohmann::json& box = nodes.front()["box"];
+    return {box[0].get<float>(), box[1].get<float>(), box[2].get<float>(), box[3].get<float>()};
+}
+
+TEST(CoinHuntTest, TheTimeUntilAClosedHuntOpensStandsClearOfItsClockInALanguageThatSpellsItOut) {
+    GameStart start;
+    start.language = "de";
+    Game game = Game::atHome(start);
+    EventTaskManager::shared().setFinished(&coinRush());
+    openCoinHuntTab(game);
+    game.waitFor("count_down");
+    // The clock's skeleton is drawn this far to each side of its place.
+    constexpr float kClockHalfWidth = 32;
+    const float clockRight = boxOf(game, "clock").center().x + kClockHalfWidth;
+    const engine::Rect time = boxOf(game, "count_down");
+    EXPECT_GE(time.x, clockRight);
+    EXPECT_LE(time.maxX(), boxOf(game, "EventTaskCell").maxX());
+}
+
 TEST(CoinHuntTest, AnAdvertisementBuysThirtySecondsOnceAndAFailedOneLetsThePlayerTryAgain) {
     Game game = Game::atHome();
     openCoinHuntTab(game);
