@@ -122,5 +122,21 @@ TEST_F(BonusLinkTest, TheDialogStaysWhenTheScreenUnderItChanges) {
     EXPECT_EQ(game.wallet().hints, 6);
 }
 
+TEST_F(BonusLinkTest, AnAnswerThatComesLateIsShownOnTheScreenOfTheMoment) {
+    server().addFault("/api/bonus/consume/*/multiple", {.held = true});
+    openLink("WELCOME100");
+    game.play(0);
+    server().release();
+    game.waitFor("BonusDialog");
+    game.tap("Claim");
+    game.waitUntilGone("BonusDialog");
+    game.wait(3s);
+    EXPECT_EQ(game.wallet(), (Wallet{.coins = 110, .hints = 4}));
+
+    // One that finds the game gone is dropped with it.
+    server().addFault("/api/bonus/consume/*/multiple", {.held = true});
+    openLink("HINTS5");
+}
+
 }  // namespace
 }  // namespace tests
