@@ -65,6 +65,14 @@ TEST_F(BonusLinkTest, ABonusLinkPaysOnceAndAfterwardsOnlySaysItWasClaimed) {
     game.tap("OK");
     game.waitUntilGone("BonusDialog");
     EXPECT_EQ(game.wallet(), (Wallet{.coins = 110, .hints = 4}));
+
+    // The device remembers it, and does not ask again.
+    game.restart();
+    DeeplinkHelper::openPendingUrl();
+    server().clearRequests();
+    openLink("WELCOME100");
+    game.waitFor("Bonus Claimed");
+    EXPECT_EQ(asked("WELCOME100"), 0u);
 }
 
 TEST_F(BonusLinkTest, TheServersAnswerDecidesWhatIsOffered) {
