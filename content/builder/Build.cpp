@@ -1,6 +1,7 @@
 #include "content/builder/Build.h"
 
 #include "content/builder/Sources.h"
+#include "content/builder/challenges/ChallengeJobs.h"
 #include "content/builder/core/BuildError.h"
 #include "content/builder/files/FileJobs.h"
 #include "content/builder/fonts/FontJobs.h"
@@ -20,15 +21,16 @@ namespace {
 using Maker = Jobs (*)(const Sources& sources);
 
 constexpr Maker kMakers[] = {
-    pictureJobs,   //
-    sheetJobs,     //
-    skeletonJobs,  //
-    imageJobs,     //
-    soundJobs,     //
-    stringJobs,    //
-    themeJobs,     //
-    fontJobs,      //
-    fileJobs,      //
+    pictureJobs,    //
+    challengeJobs,  //
+    sheetJobs,      //
+    skeletonJobs,   //
+    imageJobs,      //
+    soundJobs,      //
+    stringJobs,     //
+    themeJobs,      //
+    fontJobs,       //
+    fileJobs,       //
 };
 
 /// npm's record of what it has installed.

@@ -171,7 +171,7 @@ TEST(GameLoaderTest, AChallengeIsPlayedOnItsPictureByItsRecord) {
     challenge->border = {0, 0, 600, 400};
     qelvar::show<GameLoader>(firstPuzzle(), challenge.get());
 
-    game.waitForScreen("GameScene");
+    game.waitForScreen("ChallengeGameScene");
     const GameData* data = game.scene().getGameData();
     EXPECT_EQ(data->mode, GameMode::Challenge);
     EXPECT_EQ(data->challengeData, challenge);

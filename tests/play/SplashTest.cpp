@@ -87,7 +87,7 @@ TEST(SplashAccountTest, TheFirstStartRegistersAndALaterOneFetchesABoundAccountsP
         first.run("wait 0.5");
         EXPECT_EQ(first.localServer()->requests("/api/user/register").size(), 1u);
         EXPECT_EQ(first.localServer()->requests("/api/puzzles/default").size(), 1u);
-        EXPECT_EQ(first.localServer()->requests("/api/online_release/challenge").size(), 1u);
+        EXPECT_EQ(first.localServer()->requests("/api/online_release/challenge/patch").size(), 1u);
         first.localServer()->setAccountData(AccountStore::shared().getAccountId(), "progress",
                                             {{"finishIdx", 0}, {"coin", 250}});
         json account = qelvar::parseMsgPackFile(getAccountFile());

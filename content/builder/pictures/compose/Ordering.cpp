@@ -3,9 +3,6 @@
 namespace content {
 namespace {
 
-/// Other modes put objects of their own, which may be larger, at a place and its z.
-constexpr double kRoomAroundPlaces = 12;
-
 struct Entry {
     Item* item;
     Bounds reach;

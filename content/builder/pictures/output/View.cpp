@@ -5,10 +5,11 @@
 namespace content {
 namespace {
 
-void ring(cairo_t* canvas, const Place& place) {
+/// Blue for the tutorial's place, magenta for the others.
+void ring(cairo_t* canvas, Point at, bool isTutorial) {
     cairo_new_path(canvas);
-    cairo_arc(canvas, place.at.x, place.at.y, 44, 0, radians(360));
-    cairo_set_source_rgb(canvas, place.id != kTutorialPlace, 0, 1);
+    cairo_arc(canvas, at.x, at.y, 44, 0, radians(360));
+    cairo_set_source_rgb(canvas, !isTutorial, 0, 1);
     cairo_set_line_width(canvas, 7);
     cairo_stroke(canvas);
 }
@@ -37,7 +38,10 @@ Bitmap paintView(const Picture& picture, const Bitmap& ground, const View& view)
     cairo_translate(canvas, -view.window.left, -view.window.top);
     cairo_set_source(canvas, ground.pattern().get());
     cairo_paint(canvas);
-    for (const Item* item : picture.itemsOf(view.round)) {
+    std::vector<const Item*> items = picture.itemsOf(view.round);
+    items.insert(items.end(), view.others.begin(), view.others.end());
+    std::ranges::stable_sort(items, {}, &Item::z);
+    for (const Item* item : items) {
         const Pose& pose = item->motion.poses.front();
         if (!item->bounds(pose).overlaps(view.window)) continue;
         cairo_save(canvas);
@@ -46,7 +50,10 @@ Bitmap paintView(const Picture& picture, const Bitmap& ground, const View& view)
         cairo_restore(canvas);
     }
     for (const Place& place : picture.places) {
-        if (view.ringsPlaces && place.round == view.round) ring(canvas, place);
+        if (view.ringsPlaces && place.round == view.round) ring(canvas, place.at, place.id == kTutorialPlace);
+    }
+    for (const Item* item : view.others) {
+        if (view.ringsPlaces) ring(canvas, item->at, false);
     }
     return bitmap;
 }

@@ -11,6 +11,8 @@ struct View {
     /// Whose hidden objects are shown, if any.
     std::optional<size_t> round = {};
     bool ringsPlaces = false;
+    /// Things of another mode, drawn in their turn among the rest, and ringed with the places.
+    std::vector<const Item*> others = {};
 };
 
 /// What the list of pictures shows: the surroundings of the source's "cover".

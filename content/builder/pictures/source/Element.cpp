@@ -55,6 +55,10 @@ const std::map<std::string, Grammar> kGrammar{
     {"scatter", {"count clump near" + kPlacing + kShape}},
     {"clear", {kShape}},
     {"travel", {"what seconds back start scale lift motion" + kShape}},
+    {"collection", {"id build builtIn", "name desc item challenge"}},
+    {"desc", {"*"}},
+    {"item", {"what motion sound"}},
+    {"challenge", {"id picture around count seconds items"}},
 };
 
 bool isListed(const std::string& word, const std::string& list) {
@@ -107,7 +111,7 @@ Element Element::read(const Path& file) {
         throw BuildError(reading.position(), XML_ErrorString(XML_GetErrorCode(parser)));
     }
     const Element& root = reading.open.front().children.front();
-    checkGrammar(root, "picture library");
+    checkGrammar(root, "picture library collection");
     return root;
 }
 

@@ -11,8 +11,9 @@ namespace content {
 
 using Words = std::vector<std::string>;
 
-/// An element of a picture's source or of the library (docs/pictures.md). An attribute that cannot be read as
-/// asked, or is missing and has no fallback, throws a BuildError that names the file and the line.
+/// An element of a picture's source, of the library (docs/pictures.md) or of a challenge collection
+/// (docs/challenges.md). An attribute that cannot be read as asked, or is missing and has no fallback, throws
+/// a BuildError that names the file and the line.
 struct Element {
     /// Also refuses tags and attributes that the format does not have.
     static Element read(const Path& file);

@@ -1,0 +1,43 @@
+#include "Classes/challenge/ChallengeStartDialog.h"
+
+#include "Classes/model/challenge/ChallengeCollection.h"
+#include "Classes/model/challenge/ChallengePuzzle.h"
+#include "Classes/model/challenge/ChallengePuzzleData.h"
+#include "engine/render/ClippingNode.h"
+#include "framework/images/UrlSprite.h"
+#include "framework/layout/Align.h"
+#include "framework/text/Format.h"
+#include "framework/text/Strings.h"
+
+namespace {
+
+constexpr engine::Size kPictureSize{312, 390};
+
+}  // namespace
+
+bool ChallengeStartDialog::init(ChallengePuzzleData* record) {
+    _record = record;
+    return record && DialogBase::init(0);
+}
+
+void ChallengeStartDialog::makeContent() {
+    GameStartDialog::makeContent();
+    const ChallengePuzzle* challenge = _record->getChallenge();
+    if (!_pictureClip || !challenge) return;
+    // An address or the name of a local picture, which only `setUrl` tells apart.
+    auto* picture = qelvar::UrlSprite::create(kPictureSize, "");
+    picture->setUrl(challenge->thumbnail);
+    _pictureClip->addChild(picture);
+    qelvar::Align(picture).centerX().centerY();
+}
+
+std::string ChallengeStartDialog::getTitle() {
+    return _record->getName();
+}
+
+std::string ChallengeStartDialog::getContext() {
+    const ChallengeCollection* collection = _record->getCollection();
+    if (!collection) return {};
+    // The description comes with the catalogue, so it is no trusted format.
+    return qelvar::formatText(collection->getDescription(), _record->requiredCount, _record->countdown);
+}

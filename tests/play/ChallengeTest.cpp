@@ -1,0 +1,296 @@
+// A challenge from the home screen's tab to its end: won, revived after its time ran out, or given up.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Classes/challenge/ChallengeGameFooter.h"
+#include "Classes/challenge/ChallengeGameScene.h"
+#include "Classes/game/GameScene.h"
+#include "Classes/model/challenge/ChallengeManager.h"
+#include "Classes/model/levels/PuzzleStore.h"
+#include "Classes/model/play/GameData.h"
+#include "Classes/model/player/UserData.h"
+#include "Classes/online/AccountStore.h"
+#include "framework/nodes/Nodes.h"
+#include "framework/text/Format.h"
+#include "framework/text/Strings.h"
+#include "tests/play/Game.h"
+#include "tests/support/LogCapture.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr char kShotFolder[] = "TROVIX_SHOTS";
+
+/// Every challenge of the first collection is open.
+void winEveryPicture(Game& game) {
+    for (Puzzle* picture : PuzzleStore::shared().getPuzzles()) UserData::shared().setPuzzleFinished(picture);
+    AccountStore::shared().notifyChanged();
+    game.wait(0.1s);
+}
+
+/// Where a test was asked to leave pictures of what it sees.
+void shot(Game& game, const std::string& name) {
+    if (const char* folder = std::getenv(kShotFolder))
+        game.run("shot " + std::string(folder) + "/" + name + ".png");
+}
+
+/// The first of the visible nodes, unlike `Game::tap`, which takes the last.
+void tapFirst(Game& game, const std::string& what) {
+    const json box = game.run("find " + what)["nodes"].at(0)["box"];
+    game.tap(engine::Vec2(box[0].get<float>() + box[2].get<float>() / 2,
+                          box[1].get<float>() + box[3].get<float>() / 2));
+}
+
+struct ChallengeTest : testing::Test {
+    explicit ChallengeTest(const std::string& language = "en", bool everyPictureWon = true)
+        : _language(language), game(Game::atHome({.coins = 0, .hints = 0, .language = language})) {
+        if (everyPictureWon) winEveryPicture(game);
+    }
+    ~ChallengeTest() override { EXPECT_THAT(log.takeErrors(), IsEmpty()); }
+
+    void openFirstCollection() {
+        game.tap("btn_challenge");
+        game.wait(0.5s);
+        shot(game, "challenge_tab_" + language());
+        const ChallengeCollection& first = *ChallengeManager::shared().collections.at(0);
+        game.tap(first.getName());
+        game.waitForScreen("ChallengeListScene");
+        game.wait(0.5s);
+        shot(game, "challenge_list_" + language());
+    }
+
+    /// The first challenge, up to the moment that its clock starts.
+    void startFirstChallenge() {
+        tapFirst(game, "btn_play");
+        game.waitForScreen("ChallengeGameScene");
+        game.waitFor("btn_start");
+        game.wait(0.5s);
+        shot(game, "challenge_start_" + language());
+        game.tap("btn_start");
+        game.wait(1.5s);
+    }
+
+    ChallengeGameFooter& footer() {
+        std::vector<engine::Node*> pending{&game.scene()};
+        while (!pending.empty()) {
+            engine::Node* node = pending.back();
+            pending.pop_back();
+            if (auto* footer = dynamic_cast<ChallengeGameFooter*>(node)) return *footer;
+            for (engine::Node* child : node->children()) pending.push_back(child);
+        }
+        throw std::runtime_error("the game has no challenge footer");
+    }
+
+    /// Lets the clock run out, but for a second.
+    void runOutOfTime() {
+        GameData& data = game.data();
+        data.elapsed = data.countDown - 1;
+        game.waitFor("btn_cancel");
+        game.wait(0.5s);
+    }
+
+    const std::string& language() const { return _language; }
+
+    std::string _language;
+    LogCapture log;
+    Game game;
+};
+
+TEST_F(ChallengeTest, AWonChallengePaysItsCoinsAndItsCardGetsTheMedal) {
+    openFirstCollection();
+    startFirstChallenge();
+    const int challengeId = game.data().challengeData->getId();
+    EXPECT_EQ(ChallengeManager::shared().getStartCount(challengeId), 1);
+    game.findItems(2);
+    game.wait(1s);
+    shot(game, "challenge_game_" + language());
+
+    game.findItems(game.data().getCurrentRequireCount() - 2);
+    game.waitFor("ChallengeDoneDialog");
+    game.wait(2s);
+    shot(game, "challenge_first_win_" + language());
+    game.waitFor("btn_claim");
+    game.wait(1s);
+    shot(game, "challenge_done_" + language());
+    EXPECT_EQ(ChallengeManager::shared().getFinishCount(challengeId), 1);
+
+    game.tap("btn_claim");
+    game.waitForScreen("ChallengeListScene");
+    EXPECT_EQ(game.wallet().coins, 5);
+    game.wait(1.5s);
+    shot(game, "challenge_medal_" + language());
+    game.wait(1.1s);
+    shot(game, "challenge_medal_landed_" + language());
+    game.wait(3s);
+    EXPECT_THAT(game.events(), Contains("challenge_finish"));
+    EXPECT_THAT(game.events(), Contains("Ad_rewarded_challenge_coin_click"));
+}
+
+TEST_F(ChallengeTest, AnAdvertisementBuysThirtySecondsWhenTimeRunsOut) {
+    openFirstCollection();
+    startFirstChallenge();
+    game.findItems(1);
+    runOutOfTime();
+    shot(game, "challenge_fail_" + language());
+    EXPECT_EQ(game.events("challenge_timeout").size(), 1u);
+
+    game.tap("btn_ad");
+    game.waitUntilGone("btn_cancel");
+    game.wait(1.5s);
+    GameData& data = game.data();
+    EXPECT_EQ(data.reviveCount, 1);
+    EXPECT_GT(data.countDown - data.elapsed, 25);
+    EXPECT_GT(footer().getTimeLeft(), 25);
+    EXPECT_EQ(game.events("challenge_revive").size(), 1u);
+    // The clock runs again, the game goes on, and what follows counts the revive.
+    game.findItems(1);
+    EXPECT_EQ(game.finds(), 2);
+    EXPECT_EQ(game.events("challenge_find_item").back()["revive"], 1);
+}
+
+TEST_F(ChallengeTest, GivingUpLeadsBackToTheListAndKeepsOnlyTheStart) {
+    openFirstCollection();
+    startFirstChallenge();
+    const int challengeId = game.data().challengeData->getId();
+    runOutOfTime();
+    game.tap("btn_cancel");
+    game.waitForScreen("ChallengeListScene");
+    EXPECT_EQ(game.events("challenge_fail").size(), 1u);
+    EXPECT_EQ(ChallengeManager::shared().getFinishCount(challengeId), 0);
+    // Started but not won: it is offered again.
+    EXPECT_TRUE(game.sees("btn_retry"));
+
+    shot(game, "challenge_retry_" + language());
+
+    game.pressBack();
+    game.pressBack();
+    game.waitForScreen("HomeScene");
+}
+
+TEST_F(ChallengeTest, TheClockStandsWhileThePlayerIsAskedWhetherToLeave) {
+    openFirstCollection();
+    startFirstChallenge();
+    game.pressBack();
+    game.waitFor("btn_no");
+    GameData& data = game.data();
+    data.elapsed = data.countDown + 1;
+    game.wait(1s);
+    EXPECT_FALSE(game.sees("btn_cancel"));
+    EXPECT_THAT(game.events("challenge_timeout"), IsEmpty());
+
+    game.tap("btn_no");
+    game.waitFor("btn_cancel");
+    EXPECT_EQ(game.events("challenge_timeout").size(), 1u);
+}
+
+/// Only the first picture is won, which opens the tab but no challenge of the first collection.
+struct LockedChallengeTest : ChallengeTest {
+    explicit LockedChallengeTest(const std::string& language = "en") : ChallengeTest(language, false) {
+        UserData::shared().setPuzzleFinished(PuzzleStore::shared().getFirstPuzzle());
+        AccountStore::shared().notifyChanged();
+        game.wait(0.1s);
+    }
+
+    /// Both lists end in a card that promises more.
+    void scrollToTheEnd() {
+        for (int i = 0; i < 3; ++i) slowDrag(250, 1050);
+        game.wait(1s);
+    }
+
+    /// From the tab to the end of the first collection's list, by way of a locked challenge's bubble.
+    void lookAtLockedChallenges() {
+        game.tap("btn_challenge");
+        game.wait(0.5s);
+        scrollToTheEnd();
+        shot(game, "challenge_tab_end_" + language());
+        EXPECT_TRUE(game.sees(qelvar::L_STR("COMING SOON")));
+        for (int i = 0; i < 3; ++i) slowDrag(1050, 250);
+        game.wait(1s);
+
+        const ChallengeCollection& first = *ChallengeManager::shared().collections.at(0);
+        game.tap(first.getName());
+        game.waitForScreen("ChallengeListScene");
+        game.wait(0.5s);
+        ChallengePuzzle* locked = nullptr;
+        for (ChallengePuzzle* challenge : first.challenges)
+            if (challenge->isLocked() && !locked) locked = challenge;
+        ASSERT_TRUE(locked);
+
+        tapFirst(game, "lock_icon");
+        game.wait(0.3s);
+        shot(game, "challenge_locked_" + language());
+        EXPECT_TRUE(
+            game.sees(qelvar::formatText(qelvar::L_STR("CHALLENGE_LOCKED"), locked->getClassicName())));
+        game.wait(3s);
+        EXPECT_EQ(GameScene::getCurrent(), nullptr);
+
+        scrollToTheEnd();
+        shot(game, "challenge_list_end_" + language());
+        EXPECT_TRUE(game.sees(qelvar::L_STR("COMING SOON")));
+    }
+
+    /// Step by step, so that the list follows the finger. Upwards scrolls on.
+    void slowDrag(float fromY, float toY) {
+        constexpr int kSteps = 10;
+        game.run(qelvar::formatText("down 0 375 %f", fromY));
+        for (int step = 1; step <= kSteps; ++step) {
+            game.wait(1s / 60.0);
+            game.run(qelvar::formatText("move 0 375 %f", fromY + (toY - fromY) * step / kSteps));
+        }
+        game.run("up 0");
+    }
+};
+
+TEST_F(LockedChallengeTest, ALockedChallengeNamesThePictureToWinFirst) {
+    lookAtLockedChallenges();
+}
+
+struct LockedChallengeInGermanTest : LockedChallengeTest {
+    LockedChallengeInGermanTest() : LockedChallengeTest("de") {}
+};
+
+TEST_F(LockedChallengeInGermanTest, TheLockAndTheCardsThatPromiseMoreSpeakGerman) {
+    lookAtLockedChallenges();
+}
+
+struct ChallengeInGermanTest : ChallengeTest {
+    ChallengeInGermanTest() : ChallengeTest("de") {}
+};
+
+TEST_F(ChallengeInGermanTest, ARevivedAndWonChallengeSpeaksGerman) {
+    openFirstCollection();
+    startFirstChallenge();
+    game.findItems(1);
+    game.wait(1s);
+    shot(game, "challenge_game_de");
+    runOutOfTime();
+    shot(game, "challenge_fail_de");
+    EXPECT_TRUE(game.sees("Aufgeben"));
+
+    game.tap("btn_ad");
+    game.waitUntilGone("btn_cancel");
+    game.wait(1.5s);
+    game.findItems(game.data().getCurrentRequireCount() - 1);
+    game.waitFor("ChallengeDoneDialog");
+    game.wait(2s);
+    shot(game, "challenge_first_win_de");
+    game.waitFor("btn_claim");
+    game.wait(1s);
+    shot(game, "challenge_done_de");
+    game.tap("btn_claim_ad");
+    game.waitForScreen("ChallengeListScene");
+    // Five coins, times the factor that the marker stood at.
+    EXPECT_EQ(game.wallet().coins % 5, 0);
+    EXPECT_GE(game.wallet().coins, 10);
+    game.wait(4s);
+    shot(game, "challenge_medal_landed_de");
+}
+
+}  // namespace
+}  // namespace tests
