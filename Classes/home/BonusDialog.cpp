@@ -1,6 +1,6 @@
 #include "Classes/home/BonusDialog.h"
 
-#include "Classes/game/RewardAnimation.h"
+#include "Classes/model/player/UserData.h"
 #include "Classes/ui/CommonButtons.h"
 #include "Classes/ui/NumberFont.h"
 #include "engine/actions/Actions.h"
@@ -145,11 +145,11 @@ void BonusDialog::makeButtons() {
 }
 
 void BonusDialog::claim() {
-    const auto amountOf = [this](Type type) {
-        const auto found = _rewards.find(type);
-        return found == _rewards.end() ? 0 : found->second;
-    };
-    RewardAnimation::rewardCoinAndHint(amountOf(Type::Coin), amountOf(Type::Hint));
+    // Paid at once, with no flight: the counters follow the wallet.
+    for (const auto& [type, count] : _rewards) {
+        if (type == Type::Hint) UserData::shared().addHint(count);
+        if (type == Type::Coin) UserData::shared().addCoin(count);
+    }
 
     for (Label* label : _labels) label->runAction(act::fadeOut(kFadeSeconds));
     for (Sprite* item : _items) {
