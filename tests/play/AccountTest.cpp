@@ -28,6 +28,8 @@ using testing::Not;
 using testing::SizeIs;
 
 constexpr int kCollection = 1;
+/// Steps of a tenth of a second to wait for a registration.
+constexpr int kPatience = 50;
 
 AccountStore& account() {
     return AccountStore::shared();
@@ -206,6 +208,30 @@ TEST(AccountTest, DeletingTheAccountWipesTheDeviceAndARestartShowsAFreshPlayer) 
     EXPECT_FALSE(DailyTaskManager::shared().isDone(engine::Clock::shared().now()));
     EXPECT_TRUE(account().isGuest());
     EXPECT_NE(account().getAccountId(), oldId);
+}
+
+TEST(AccountTest, AnAnswerFromThePlatformOrServerAfterItsDialogIsGoneStillEndsTheFlow) {
+    Game game = Game::atHome();
+    const int64_t oldId = account().getAccountId();
+    serverOf(game).addFault("/api/user", {.held = true});
+    auto* dialog = qelvar::show<DeleteAccountDialog>(DeleteAccountDialog::DeleteProcess::Final);
+    waitForDialog(game, "Yes");
+    game.tap("Yes");
+    game.wait(0.1s);
+    EXPECT_EQ(serverOf(game).heldRequestCount(), 1);
+    dialog->removeFromParent();
+    serverOf(game).release();
+    game.waitUntilGone("qelvar::exp::LoadingLayer");
+    for (int frame = 0; frame < kPatience && account().getToken().empty(); ++frame) game.wait(0.1s);
+    EXPECT_NE(account().getAccountId(), oldId);
+    EXPECT_FALSE(account().getToken().empty());
+
+    // Apple sends its answer as it is; nothing on this platform starts it, so no provider is pending.
+    account().onAppleAuthRsp("", "", "", "");
+    waitForDialog(game, "Signed In");
+    EXPECT_THAT(serverOf(game).requests("/api/user/bindApple"), SizeIs(1));
+    EXPECT_EQ(account().getSignedInAccountEventParams(), (json{{"way", "apple"}}));
+    EXPECT_THAT(game.events("signIn_success"), ElementsAre(nullptr));
 }
 
 TEST(AccountTest, CancellingEitherStepDeletesNothing) {
