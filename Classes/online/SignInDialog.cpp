@@ -76,6 +76,7 @@ FlatButton* SignInDialog::makeButton(kSocialPlatform platform) {
     if (!look) return nullptr;
 
     auto* button = make<FlatButton>(nullptr, look->icon);
+    if (!button) return nullptr;
     button->setText(L_STR(look->text));
     if (look->textColor) button->setTextColor(*look->textColor);
     button->setBackground("common/btn_common", kButtonCapInsets);
@@ -101,6 +102,7 @@ FlatButton* SignInDialog::makeButton(kSocialPlatform platform) {
 void SignInDialog::makeContent() {
     FlatButton* google = makeButton(kSocialPlatform::Google);
     FlatButton* facebook = makeButton(kSocialPlatform::Facebook);
+    if (!google || !facebook) return;
     Label* description = makeDescription();
     const float height =
         2 * google->contentSize().height + description->contentSize().height + kPanelExtraHeight;
