@@ -9,12 +9,13 @@
 namespace server {
 
 void addAccountPaths(Routes& routes);
+void addBonusPaths(Routes& routes);
 void addEventPaths(Routes& routes);
 void addFilePaths(Routes& routes);
 void addLevelPaths(Routes& routes);
 void addPackagePaths(Routes& routes);
 
-inline constexpr std::array kTopics = {addAccountPaths, addEventPaths, addFilePaths, addLevelPaths,
-                                       addPackagePaths};
+inline constexpr std::array kTopics = {addAccountPaths, addBonusPaths, addEventPaths,
+                                       addFilePaths,    addLevelPaths, addPackagePaths};
 
 }  // namespace server

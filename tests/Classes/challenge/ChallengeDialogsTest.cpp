@@ -3,6 +3,8 @@
 #include "Classes/model/challenge/ChallengeCollection.h"
 #include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/online/AdUnit.h"
+#include "engine/render/ClippingNode.h"
+#include "framework/images/UrlSprite.h"
 #include "framework/nodes/Factories.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/widgets/FlatButton.h"
@@ -83,6 +85,29 @@ TEST_F(ChallengeDialogsTest, TheStartDialogStatesTheGoalInTheCollectionsWordsWit
         EXPECT_EQ(dialog->getTitle(), "Toy Box - 01");
     }
     runFrames(2);
+}
+
+TEST_F(ChallengeDialogsTest, TheStartDialogShowsAThumbnailThatTheAppComesWith) {
+    auto collection = makeRef<ChallengeCollection>();
+    auto challenge = makeRef<ChallengePuzzle>();
+    challenge->collection = collection.get();
+    // A name of the app's own pictures, which is no address to download.
+    challenge->thumbnail = "challenge/thumbs/102.webp";
+    auto record = makeRef<ChallengePuzzleData>();
+    record->setChallenge(challenge.get());
+    record->setCollection(collection.get());
+
+    auto* dialog = qelvar::show<ChallengeStartDialog>(record.get());
+    ASSERT_TRUE(dialog);
+    runFrames(2);
+    auto* clip = qelvar::findChildById<ClippingNode>(dialog, "clipping");
+    ASSERT_TRUE(clip);
+    qelvar::UrlSprite* picture = nullptr;
+    for (Node* child : clip->children())
+        if (auto* sprite = dynamic_cast<qelvar::UrlSprite*>(child)) picture = sprite;
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->state(), qelvar::UrlSprite::LoadState::Loaded);
+    EXPECT_NE(picture->texture(), nullptr);
 }
 
 }  // namespace
