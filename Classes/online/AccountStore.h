@@ -46,6 +46,32 @@ public:
     void syncFromServer(Callback callback = {});
     void syncToServer(Callback callback = {});
 
+    // Binding the account to a provider. A start shows the loading overlay and asks the platform to sign in;
+    // its answer comes back to the matching `on...Rsp`. The flow ends in the result dialog either way.
+
+    void signInFaceBook();
+    /// Nothing on this platform starts it.
+    void signInApple();
+    void signInGoogle();
+    bool isSignInAppleSupported() const;
+
+    void onFacebookRsp(const std::string& uid, const std::string& accessToken, const std::string& name,
+                       const std::string& avatar);
+    void onAppleAuthRsp(const std::string& uid, const std::string& identityToken,
+                        const std::string& authorizationCode, const std::string& fullName);
+    /// Only the id token, the second, is read.
+    void onGoogleRsp(const std::string& id, const std::string& idToken, const std::string& name,
+                     const std::string& avatar);
+    /// Takes the server's reply to a bind, which must be JSON but is not read otherwise.
+    void handleSignInRsp(AccountType type, const std::string& text);
+    void onSignInSuccessed();
+    void onSignInFailed();
+
+    /// {"way": ...} for a provider, null for a guest.
+    static Json getEventParams(AccountType type);
+    /// Null without a record or for a guest.
+    Json getSignedInAccountEventParams() const;
+
     void addListener(AccountListener* listener) { _listeners.add(listener); }
     void removeListener(AccountListener* listener) { _listeners.remove(listener); }
     void notifyChanged() { _listeners.notify(&AccountListener::onAccountChanged); }
@@ -59,10 +85,15 @@ private:
     void setRecord(AccountInfo info);
 
     void onRegistrationReply(bool ok, const std::string& text);
+    void startSignIn(AccountType type);
+    void bind(AccountType type, const Json& body);
+    void endSignIn(bool success);
 
     std::optional<AccountInfo> _record;
     bool _registering = false;
     std::vector<Callback> _waitingCallbacks;
+    /// The provider of the sign-in under way; a guest's while there is none.
+    AccountType _pendingSignIn = AccountType::Guest;
     qelvar::ListenerList<AccountListener> _listeners;
     /// Guards `_record`.
     mutable std::mutex _mutex;

@@ -89,6 +89,7 @@ JavaStandIn::JavaStandIn(const JavaStandInOptions& options) {
     addLinks(options.openUrl);
     addFiles();
     addPhoneFeatures();
+    addSignIn();
 }
 
 std::optional<JavaValue> JavaStandIn::call(const JavaCall& call) {
@@ -103,6 +104,13 @@ std::optional<std::string> JavaStandIn::resultTypeOf(const std::string& method) 
         return signature.substr(signature.find(')') + 1);
     }
     return std::nullopt;
+}
+
+std::optional<SignInAnswer> JavaStandIn::takeSignIn() {
+    if (_waitingSignIns.empty()) return std::nullopt;
+    const SignInAnswer oldest = _waitingSignIns.front();
+    _waitingSignIns.pop_front();
+    return oldest;
 }
 
 std::optional<Advertisement> JavaStandIn::takeAdvertisement() {
@@ -198,15 +206,21 @@ void JavaStandIn::addFiles() {
 }
 
 void JavaStandIn::addPhoneFeatures() {
-    for (const char* name :
-         {"signInFacebook", "signInGoogle", "signOutFacebook", "signOutGoogle", "pickImage", "vibrate",
-          "performHapticFeedback", "requestNotificationPermission"}) {
+    for (const char* name : {"signOutFacebook", "signOutGoogle", "pickImage", "vibrate",
+                             "performHapticFeedback", "requestNotificationPermission"}) {
         addIgnored(kPlatformClass, name);
     }
     addIgnored<Text, Text, Text>(kPlatformClass, "saveImageToGallery");
     addIgnored<int64_t, int>(kPlatformClass, "vibrateOneShot");
     addIgnored<int, int, Text, Text, bool>(kPlatformClass, "scheduleNotification");
     addIgnored<int>(kPlatformClass, "cancelNotification");
+}
+
+void JavaStandIn::addSignIn() {
+    add(kPlatformClass, "signInFacebook",
+        std::function([this] { _waitingSignIns.emplace_back(zumbra::kSocialPlatform::Facebook); }));
+    add(kPlatformClass, "signInGoogle",
+        std::function([this] { _waitingSignIns.emplace_back(zumbra::kSocialPlatform::Google); }));
 }
 
 }  // namespace desktop

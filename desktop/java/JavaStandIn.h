@@ -7,6 +7,7 @@
 
 #include "desktop/host/BuildFolder.h"
 #include "desktop/java/Advertisement.h"
+#include "desktop/java/SignInAnswer.h"
 #include "engine/java/JavaPart.h"
 
 namespace desktop {
@@ -24,7 +25,7 @@ struct JavaStandInOptions {
 };
 
 /// Answers in process what the app's Java part answers on a phone; an `engine::JavaLink` puts it to use.
-/// It sends analytics nowhere and has no banner. Safe on any thread, but for the advertisements.
+/// It sends analytics nowhere and has no banner. Safe on any thread, but for the advertisements and sign-ins.
 /// The methods that read files need a running engine.
 class JavaStandIn : public engine::JavaPart {
 public:
@@ -40,6 +41,9 @@ public:
     /// The oldest advertisement that waits to be shown. The host asks between frames, and must end it.
     std::optional<Advertisement> takeAdvertisement();
 
+    /// The oldest sign-in that waits for its answer, which the host gives between frames.
+    std::optional<SignInAnswer> takeSignIn();
+
 private:
     using Method = std::function<engine::JavaValue(std::span<const engine::JavaValue>)>;
 
@@ -50,6 +54,7 @@ private:
     void addLinks(std::function<void(const std::string&)> openUrl);
     void addFiles();
     void addPhoneFeatures();
+    void addSignIn();
 
     /// Adds a method with the argument and result types of `body`.
     template <class Result, class... Args>
@@ -64,6 +69,7 @@ private:
     /// By `JavaCall::signature`.
     std::map<std::string, Method> _methods;
     std::deque<Advertisement> _waitingAds;
+    std::deque<SignInAnswer> _waitingSignIns;
 };
 
 }  // namespace desktop

@@ -77,6 +77,7 @@ void FrameLoop::runFrame() {
     const float seconds =
         std::min(duration<float>(now - std::exchange(_lastFrame, now)).count(), kLongestStep);
     advanceAdvertisement(seconds);
+    if (const auto signIn = _java.takeSignIn()) signIn->give();
     if (_card) {
         _card->draw();
     } else {

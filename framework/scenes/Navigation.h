@@ -16,6 +16,10 @@ namespace qelvar {
 /// False when that is no `StatefulScene`.
 bool pushCurrentState();
 
+/// Back to the screen at the bottom of the back stack, which is emptied, with the standard slide. With an
+/// empty stack the running scene is built afresh from its own state in its place; one that has none stays.
+void returnToRootScreen();
+
 namespace detail {
 
 /// The state is pushed first, so that the new screen's `init` finds it on top.

@@ -1,4 +1,4 @@
-// Registration, cloud sync, and what a device tells about itself.
+// Registration, binding to a provider, deletion, cloud sync, and what a device tells about itself.
 
 #include "server/topics/Topics.h"
 
@@ -50,11 +50,47 @@ Reply giveProgress(const Call& call) {
     return payloadReply(progress.is_null() ? Json::object() : progress);
 }
 
+/// The server takes the provider's word for the identity: it checks only that the proof is there. Only the
+/// player's id is kept, never a token; a Google player sends none.
+Reply bindTo(const Call& call, const std::string& provider, const std::string& idKey,
+             std::initializer_list<std::string> proofKeys) {
+    const Json body = call.object();
+    for (const std::string& key : proofKeys) {
+        require(body.contains(key) && body[key].is_string() && !body[key].get<std::string>().empty(),
+                key + " is missing");
+    }
+    const Json id = body.contains(idKey) && body[idKey].is_string() ? body[idKey] : Json("");
+    call.backend.accounts.setData(call.accountId, "identity", {{"provider", provider}, {"id", id}});
+    return emptyReply();
+}
+
+Reply bindFacebook(const Call& call) {
+    return bindTo(call, "facebook", "uid", {"uid", "accessToken"});
+}
+
+/// The device may have nothing to send, so nothing is required.
+Reply bindApple(const Call& call) {
+    return bindTo(call, "apple", "uid", {});
+}
+
+Reply bindGoogle(const Call& call) {
+    return bindTo(call, "google", "", {"idToken"});
+}
+
+Reply removeAccount(const Call& call) {
+    call.backend.accounts.remove(call.accountId);
+    return emptyReply();
+}
+
 }  // namespace
 
 void addAccountPaths(Routes& routes) {
     routes.add("POST", "/api/user/register", Token::Ignored, registerDevice);
     routes.add("POST", "/api/user/extInfo", Token::Required, keepDevice);
+    routes.add("POST", "/api/user/bindFacebook", Token::Required, bindFacebook);
+    routes.add("POST", "/api/user/bindApple", Token::Required, bindApple);
+    routes.add("POST", "/api/user/bindGoogle", Token::Required, bindGoogle);
+    routes.add("DELETE", "/api/user", Token::Required, removeAccount);
     routes.add("POST", "/api/user/installRef", Token::Optional, keepInstallReferrer);
     routes.add("GET", "/api/accountData/v2", Token::Required, giveProgress);
     routes.add("POST", "/api/accountData/v2", Token::Required, keepProgress);

@@ -165,6 +165,7 @@ void Driver::runFrame() {
     Clock::shared().advance(1 / kFramesPerSecond);
     Director::shared().runFrame(static_cast<float>(1 / kFramesPerSecond), false);
     if (!_playerIsAway) _ads.advance();
+    if (const auto signIn = _java.standIn().takeSignIn()) signIn->give();
 }
 
 }  // namespace tests

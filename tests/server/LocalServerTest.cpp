@@ -34,8 +34,9 @@ struct Client {
         client.set_url_encode(false);
         httplib::Headers headers{{"Accept-Encoding", "gzip"}};
         if (!token.empty()) headers.emplace("X-ZQB-SESSION-TOKEN", token);
-        const auto result = method == "GET" ? client.Get(target, headers)
-                                            : client.Post(target, headers, body, "application/json");
+        const auto result = method == "GET"      ? client.Get(target, headers)
+                            : method == "DELETE" ? client.Delete(target, headers)
+                                                 : client.Post(target, headers, body, "application/json");
         return result ? *result : httplib::Response();
     }
     httplib::Response get(const std::string& target) const { return send("GET", target, ""); }
@@ -112,6 +113,9 @@ TEST_F(LocalServerTest, AnUnknownTokenIsRefusedAndAMissingOneOnlyWhereAnAccountI
         {"GET", "/api/online_release/challenge", "", 200, 403},
         {"GET", "/api/online_release/challenge/patch?build=1", "", 200, 403},
         {"POST", "/api/user/extInfo", "{}", 403, 403},
+        {"POST", "/api/user/bindGoogle", R"({"idToken":"t"})", 403, 403},
+        {"POST", "/api/user/bindFacebook", R"({"uid":"u","accessToken":"t"})", 403, 403},
+        {"POST", "/api/user/bindApple", "{}", 403, 403},
         {"POST", "/api/event", R"({"uuid":"u","events":[]})", 403, 403},
         {"POST", kSync, kProgress, 403, 403},
         {"GET", kSync, "", 403, 403},
@@ -132,6 +136,9 @@ TEST_F(LocalServerTest, BadRequestsAreRefusedAndReplaceNothing) {
         {"/api/user/extInfo", deep},
         {"/api/user/installRef", "\xFF"},
         {"/api/event", R"({"uuid":"u","events":7})"},
+        {"/api/user/bindGoogle", R"({"idToken":""})"},
+        {"/api/user/bindFacebook", R"({"uid":"u"})"},
+        {"/api/user/bindApple", "[]"},
         {kSync, ""},
         {kSync, R"({"finishIdx":1,"coin":"9","hint":0,"mainline":[]})"},
         {kSync, R"({"finishIdx":1,"coin":9,"hint":0,"mainline":[4]})"},
@@ -144,6 +151,22 @@ TEST_F(LocalServerTest, BadRequestsAreRefusedAndReplaceNothing) {
         EXPECT_EQ(client.get(target).status, 400) << target;
     }
     EXPECT_EQ(client.json(kSync)["payload"], Json::parse(kProgress));
+}
+
+TEST_F(LocalServerTest, ABindKeepsNoTokenAndADeletedAccountIsUnknownFromThenOn) {
+    const Session session = server.createAccount();
+    const Client client{server.origin(), session.token};
+    EXPECT_EQ(
+        client.post("/api/user/bindFacebook", R"({"uid":"u7","accessToken":"secret","name":"","avatar":""})")
+            .body,
+        "{}");
+    EXPECT_EQ(server.accountData(session.accountId, "identity"),
+              Json({{"provider", "facebook"}, {"id", "u7"}}));
+    EXPECT_THAT(readFile(folder.path() + "accounts/accounts.json").value_or(""), Not(HasSubstr("secret")));
+
+    EXPECT_EQ(client.send("DELETE", "/api/user", "").status, 200);
+    EXPECT_EQ(client.get(kSync).status, 403);
+    EXPECT_EQ(client.send("DELETE", "/api/user", "").status, 403);
 }
 
 TEST_F(LocalServerTest, NoFileIsServedFromOutsideThePublishedOnes) {
