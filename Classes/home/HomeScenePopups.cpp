@@ -13,6 +13,7 @@
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
+#include "Classes/online/DeeplinkHelper.h"
 #include "Classes/online/UpdateDialog.h"
 #include "bridge/Ads.h"
 #include "engine/core/Clock.h"
@@ -103,7 +104,7 @@ bool HomeScene::runPopupStep(int step) {
     switch (step) {
         case kConsentStep: zumbra::enableShowGdpr(); return true;
         case kUpdateOfferStep: return offerUpdate();
-        case kPendingLinkStep: return true;
+        case kPendingLinkStep: DeeplinkHelper::openPendingUrl(); return true;
         case kEventTaskStep: return promoteEventTask();
         case kDailyTaskStep: return promoteDailyTask();
         default: return false;

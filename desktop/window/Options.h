@@ -17,6 +17,8 @@ struct Options {
     std::optional<engine::Size> size;
     std::string languageTag;
     bool verbose = false;
+    /// Opened once the game has started, as a link from outside would be.
+    std::string link;
 };
 
 /// The options, with the defaults filled in; or the exit code, once the help or the version has been printed.

@@ -5,12 +5,14 @@
 
 #include <cstdio>
 
+#include "bridge/exports/PlatformExports.h"
 #include "desktop/host/Connection.h"
 #include "desktop/java/JavaStandIn.h"
 #include "desktop/window/DataFolder.h"
 #include "desktop/window/FrameLoop.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/java/EntryPoints.h"
 
 namespace desktop {
 
@@ -53,6 +55,8 @@ void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& a
                          .serverOrigin = connection.origin(),
                          .offline = options.offline});
     if (!engine.launch()) throw std::runtime_error("the game could not start");
+    // As the Java part hands over the link that started the app.
+    if (!options.link.empty()) callEntryPoint(Java_com_morbek_zumbra_Zumbra_openUrl, options.link);
     FrameLoop(host, java).run();
 }
 

@@ -9,13 +9,14 @@
 namespace server {
 
 void addAccountPaths(Routes& routes);
+void addBonusPaths(Routes& routes);
 void addEventPaths(Routes& routes);
 void addFilePaths(Routes& routes);
 void addLevelPaths(Routes& routes);
 void addPackagePaths(Routes& routes);
 void addUpdatePaths(Routes& routes);
 
-inline constexpr std::array kTopics = {addAccountPaths, addEventPaths,   addFilePaths,
+inline constexpr std::array kTopics = {addAccountPaths, addBonusPaths,   addEventPaths, addFilePaths,
                                        addLevelPaths,   addPackagePaths, addUpdatePaths};
 
 }  // namespace server

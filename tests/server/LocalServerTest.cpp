@@ -213,6 +213,21 @@ TEST_F(LocalServerTest, ABatchThatComesAgainCountsOnceAndOnlyTheLatestEventsAreK
     EXPECT_EQ(server.events(), std::vector<Json>(1000, Json::object()));
 }
 
+TEST_F(LocalServerTest, ABonusTokenIsOfferedToEachAccountUntilItHasUsedIt) {
+    const Client client = member();
+    const std::string offer = "/api/bonus/consume/WELCOME100/multiple";
+    EXPECT_EQ(client.json(offer)["payload"],
+              Json::parse(R"({"status": 0, "rewards": [{"type": "COIN", "count": 100},
+                                                       {"type": "HINT", "count": 3}]})"));
+    EXPECT_EQ(client.post("/api/bonus/consume/WELCOME100", "").status, 200);
+    EXPECT_EQ(client.json(offer)["payload"], Json({{"status", 1}}));
+    EXPECT_EQ(member().json(offer)["payload"]["status"], 0);
+
+    EXPECT_EQ(client.json("/api/bonus/consume/NOSUCH/multiple")["payload"], Json({{"status", 2}}));
+    EXPECT_EQ(client.post("/api/bonus/consume/NOSUCH", "").status, 400);
+    EXPECT_EQ(stranger.get(offer).status, 403);
+}
+
 TEST_F(LocalServerTest, FaultsStrikeTheirPathsAsOftenAsAsked) {
     const std::string url = publishFile("/files/a", "abcd");
     const auto once = [&](Fault fault) {
