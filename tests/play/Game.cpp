@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/text/Format.h"
+#include "server/LocalServer.h"
 #include "tests/driver/SceneReport.h"
 
 namespace tests {
@@ -73,7 +74,8 @@ Game::Game(const GameStart& start, Place place)
                .frame = start.frame,
                .clock = kStartTime,
                .language = start.language},
-      _startCommands(start.commands) {
+      _startCommands(start.commands),
+      _updateOffer(start.updateOffer) {
     makeDriver();
     storeStart(start);
     if (place != Place::Tutorial) Settings::set(Settings::kTutorialShown, true);
@@ -89,8 +91,14 @@ void Game::restart() {
     waitForFirstScreen();
 }
 
+void Game::setUpdateOffer(const json& offer) {
+    _updateOffer = offer;
+    if (server::LocalServer* server = _driver->localServer()) server->setUpdateOffer(offer);
+}
+
 void Game::makeDriver() {
     _driver.emplace(_options);
+    if (server::LocalServer* server = _driver->localServer()) server->setUpdateOffer(_updateOffer);
     for (const std::string& command : _startCommands) run(command);
 }
 

@@ -36,6 +36,8 @@ struct GameStart {
     /// Driver commands, such as "java getIntConfig:ad_break_first 0". They run again at each restart.
     std::vector<std::string> commands;
     bool offline = false;
+    /// What the local server offers on the home screen, as `server::UpdateOffer` keeps it; null for nothing.
+    nlohmann::json updateOffer;
     std::string language = "en";
     engine::Size frame{750, 1334};
 };
@@ -56,6 +58,8 @@ public:
 
     /// Ends the program and starts it again on the same files and the same day, up to its first screen.
     void restart();
+    /// What the local server offers on the home screen from now on, also after a restart.
+    void setUpdateOffer(const nlohmann::json& offer);
 
     // ---- Doing
 
@@ -128,6 +132,7 @@ private:
     desktop::TempFolder _folder;
     DriverOptions _options;
     std::vector<std::string> _startCommands;
+    nlohmann::json _updateOffer;
     std::vector<nlohmann::json> _calls;
     std::optional<Driver> _driver;
 };
