@@ -1,6 +1,7 @@
 #include "tests/play/Game.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "Classes/game/GameLoader.h"
@@ -45,6 +46,11 @@ bool isEvent(const json& call) {
 }
 
 void storeStart(const GameStart& start) {
+    if (!start.promotions) {
+        for (const char* key : {Settings::kEventTaskLastPromotedTime, Settings::kDailyTaskLastPromotedTime}) {
+            Settings::set(key, std::numeric_limits<int>::max());
+        }
+    }
     UserData& player = UserData::shared();
     if (start.coins) player.setCoin(*start.coins);
     if (start.hints) player.setHint(*start.hints);

@@ -36,6 +36,9 @@ struct GameStart {
     /// Driver commands, such as "java getIntConfig:ad_break_first 0". They run again at each restart.
     std::vector<std::string> commands;
     bool offline = false;
+    /// Whether the home screen promotes the coin hunt and the daily task, once a day each. Without, they
+    /// count as promoted until long after any test's clock.
+    bool promotions = false;
     /// What the local server offers on the home screen, as `server::UpdateOffer` keeps it; null for nothing.
     nlohmann::json updateOffer;
     std::string language = "en";
@@ -58,6 +61,9 @@ public:
 
     /// Ends the program and starts it again on the same files and the same day, up to its first screen.
     void restart();
+    /// Whether the home screen promotes the coin hunt and the daily task, once a day each. Without, they
+    /// count as promoted until long after any test's clock.
+    bool promotions = false;
     /// What the local server offers on the home screen from now on, also after a restart.
     void setUpdateOffer(const nlohmann::json& offer);
 

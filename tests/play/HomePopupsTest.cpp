@@ -46,7 +46,7 @@ void closeWith(Game& game, const std::string& button, const std::string& dialog)
 }
 
 TEST(HomePopupsTest, AnOfferComesFirstThenEachPromotionOnceADay) {
-    Game game = Game::atHome({.updateOffer = sampleOffer()});
+    Game game = Game::atHome({.promotions = true, .updateOffer = sampleOffer()});
     // Before the first picture is finished, only the offer greets the player.
     EXPECT_EQ(popups(game), std::vector<std::string>{kUpdateDialog});
     EXPECT_TRUE(game.sees("A new version is here!"));
@@ -75,7 +75,7 @@ TEST(HomePopupsTest, AnOfferComesFirstThenEachPromotionOnceADay) {
 }
 
 TEST(HomePopupsTest, APromotionStoredAheadOfTheClockIsNotShown) {
-    Game game = Game::atHome();
+    Game game = Game::atHome({.promotions = true});
     const auto tomorrow = static_cast<int>(engine::Clock::shared().now() + 86400);
     Settings::set(Settings::kEventTaskLastPromotedTime, tomorrow);
     finishFirstPicture(game);
