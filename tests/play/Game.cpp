@@ -40,6 +40,7 @@ constexpr int kTutorialItemId = 54;
 constexpr int kMostDrags = 40;
 /// From the middle of the screen, such a drag stays on it.
 constexpr float kLongestDrag = 300;
+constexpr char kUpdateCheckPath[] = "/api/checkUpdate";
 
 bool isEvent(const json& call) {
     return call.value("java", "") == "onFirebaseEvent";
@@ -81,7 +82,8 @@ Game::Game(const GameStart& start, Place place)
                .clock = kStartTime,
                .language = start.language},
       _startCommands(start.commands),
-      _updateOffer(start.updateOffer) {
+      _updateOffer(start.updateOffer),
+      _holdUpdateCheck(start.holdUpdateCheck) {
     makeDriver();
     storeStart(start);
     if (place != Place::Tutorial) Settings::set(Settings::kTutorialShown, true);
@@ -102,9 +104,17 @@ void Game::setUpdateOffer(const json& offer) {
     if (server::LocalServer* server = _driver->localServer()) server->setUpdateOffer(offer);
 }
 
+void Game::releaseUpdateCheck() {
+    _holdUpdateCheck = false;
+    if (server::LocalServer* server = _driver->localServer()) server->release(kUpdateCheckPath);
+}
+
 void Game::makeDriver() {
     _driver.emplace(_options);
-    if (server::LocalServer* server = _driver->localServer()) server->setUpdateOffer(_updateOffer);
+    if (server::LocalServer* server = _driver->localServer()) {
+        server->setUpdateOffer(_updateOffer);
+        if (_holdUpdateCheck) server->addFault(kUpdateCheckPath, {.held = true});
+    }
     for (const std::string& command : _startCommands) run(command);
 }
 

@@ -41,6 +41,8 @@ struct GameStart {
     bool promotions = false;
     /// What the local server offers on the home screen, as `server::UpdateOffer` keeps it; null for nothing.
     nlohmann::json updateOffer;
+    /// Whether the question after that offer hangs until `Game::releaseUpdateCheck`.
+    bool holdUpdateCheck = false;
     std::string language = "en";
     engine::Size frame{750, 1334};
 };
@@ -66,6 +68,7 @@ public:
     bool promotions = false;
     /// What the local server offers on the home screen from now on, also after a restart.
     void setUpdateOffer(const nlohmann::json& offer);
+    void releaseUpdateCheck();
 
     // ---- Doing
 
@@ -139,6 +142,7 @@ private:
     DriverOptions _options;
     std::vector<std::string> _startCommands;
     nlohmann::json _updateOffer;
+    bool _holdUpdateCheck = false;
     std::vector<nlohmann::json> _calls;
     std::optional<Driver> _driver;
 };

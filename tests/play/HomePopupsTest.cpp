@@ -105,5 +105,18 @@ TEST(HomePopupsTest, TheUpdateButtonOpensTheStoreAndStays) {
     EXPECT_TRUE(opened);
 }
 
+TEST(HomePopupsTest, AnOfferThatComesLateOpensOnTheScreenThatIsUpAndClosesThere) {
+    Game game = Game::atHome({.updateOffer = sampleOffer(), .holdUpdateCheck = true});
+    EXPECT_FALSE(game.sees(kUpdateDialog));
+    game.play(0);
+
+    // The home screen that asked for it is gone.
+    game.releaseUpdateCheck();
+    game.waitFor(kUpdateDialog);
+    closeWith(game, "LATER", kUpdateDialog);
+    game.findItems(1);
+    EXPECT_EQ(game.finds(), 1);
+}
+
 }  // namespace
 }  // namespace tests
