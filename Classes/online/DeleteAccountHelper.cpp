@@ -21,7 +21,7 @@ void DeleteAccountHelper::deleteAccountData() {
     DbHelper::shared().clearData();
     UserData::shared().clearData();
     GameProgressData::shared().clearData();
-    DailyTaskManager::shared().clearCache();
     ChallengeManager::shared().clearCache();
+    DailyTaskManager::shared().clearCache();
     EventTaskManager::shared().clearCache();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <thread>
 
+#include "bridge/exports/PlatformExports.h"
 #include "engine/Engine.h"
+#include "engine/java/EntryPoints.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -78,6 +80,10 @@ void FrameLoop::runFrame() {
     if (_card) {
         _card->draw();
     } else {
+        if (_links) {
+            for (const std::string& link : _links->take())
+                callEntryPoint(Java_com_morbek_zumbra_Zumbra_openUrl, link);
+        }
         _input.advanceWheel(seconds);
         Director::shared().runFrame(seconds);
     }

@@ -6,15 +6,18 @@
 #include "desktop/java/AdCard.h"
 #include "desktop/java/JavaStandIn.h"
 #include "desktop/window/InputTranslator.h"
+#include "desktop/window/LinkInbox.h"
 #include "desktop/window/WindowHost.h"
 
 namespace desktop {
 
 /// Runs a launched engine in the window, 60 frames a second, and sleeps while the window is minimised. When
-/// the game asks for an advertisement, a card gets the frames and the input until that ends.
+/// the game asks for an advertisement, a card gets the frames and the input until that ends. Links that come
+/// to the inbox are handed to the game before the next frame.
 class FrameLoop {
 public:
-    FrameLoop(WindowHost& host, JavaStandIn& java) : _host(host), _java(java) {}
+    FrameLoop(WindowHost& host, JavaStandIn& java, LinkInbox* links = nullptr)
+        : _host(host), _java(java), _links(links) {}
 
     /// Returns when the window is closed or the game ends itself, with the game in the background.
     void run();
@@ -31,6 +34,7 @@ private:
 
     WindowHost& _host;
     JavaStandIn& _java;
+    LinkInbox* _links;
     InputTranslator _input;
     std::optional<AdCard> _card;
     bool _minimised = false;

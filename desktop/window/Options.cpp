@@ -45,7 +45,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     app.add_option("--lang", options.languageTag, "The device's language, such as de or zh-TW")
         ->type_name("CODE");
     app.add_flag("--verbose", options.verbose, "Also print the debug log");
-    app.add_option("link", options.link, "A link to open in the game, such as one that brings a bonus")
+    app.add_option("link", options.link,
+                   "A link to open in the game, such as one that brings a bonus; a game that runs on the "
+                   "same data takes it")
         ->type_name("URL");
     try {
         app.parse(argc, argv);

@@ -4,12 +4,14 @@
 #include <alsa/asoundlib.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "bridge/exports/PlatformExports.h"
 #include "desktop/host/Connection.h"
 #include "desktop/java/JavaStandIn.h"
 #include "desktop/window/DataFolder.h"
 #include "desktop/window/FrameLoop.h"
+#include "desktop/window/LinkInbox.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/java/EntryPoints.h"
@@ -42,6 +44,7 @@ void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& a
     }
     behaveLikeADesktopProgram();
     const DataFolder dataFolder(options.dataFolder);
+    LinkInbox links(dataFolder.path());
 
     const Connection connection(options.offline, options.serverOrigin, dataFolder.path());
     JavaStandIn java(
@@ -57,7 +60,7 @@ void play(const Options& options, void (*appInit)(JNIEnv*), const std::string& a
     if (!engine.launch()) throw std::runtime_error("the game could not start");
     // As the Java part hands over the link that started the app.
     if (!options.link.empty()) callEntryPoint(Java_com_morbek_zumbra_Zumbra_openUrl, options.link);
-    FrameLoop(host, java).run();
+    FrameLoop(host, java, &links).run();
 }
 
 }  // namespace
@@ -67,7 +70,11 @@ int runWindowProgram(int argc, const char* const* argv, void (*appInit)(JNIEnv*)
     try {
         const auto parsed = parseOptions(argc, argv);
         if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-        play(std::get<Options>(parsed), appInit, assetFolder);
+        const Options& options = std::get<Options>(parsed);
+        // A game that is running already takes the link, as an app does that is opened by one.
+        const std::string folder = std::filesystem::absolute(options.dataFolder);
+        if (!options.link.empty() && LinkInbox::send(folder, options.link)) return EXIT_SUCCESS;
+        play(options, appInit, assetFolder);
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "trovix: %s\n", error.what());
