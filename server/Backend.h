@@ -5,6 +5,7 @@
 #include "server/Accounts.h"
 #include "server/ContentFolder.h"
 #include "server/History.h"
+#include "server/UpdateOffer.h"
 
 namespace server {
 
@@ -14,6 +15,7 @@ struct Backend {
     Accounts accounts;
     History<Json> events;
     History<std::string> batchDigests;
+    UpdateOffer updateOffer;
 };
 
 }  // namespace server

@@ -54,6 +54,10 @@ std::string LocalServer::origin() const {
     return _state->listener.origin();
 }
 
+void LocalServer::setUpdateOffer(const Json& offer) {
+    _state->backend.updateOffer.set(offer);
+}
+
 std::vector<Request> LocalServer::requests(const std::string& pattern) const {
     std::vector<Request> requests = _state->requests.items();
     std::erase_if(requests, [&](const Request& request) { return !fitsPattern(request.path, pattern); });

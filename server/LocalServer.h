@@ -50,6 +50,11 @@ public:
     Json accountData(int64_t id, const std::string& key) const;
     void setAccountData(int64_t id, const std::string& key, const Json& value);
 
+    // ---- The offer on the home screen
+
+    /// In the form that `UpdateOffer` describes; null withdraws it.
+    void setUpdateOffer(const Json& offer);
+
     // ---- For tests: faults
 
     /// Where several match a request, the latest holds.

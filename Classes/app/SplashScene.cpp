@@ -20,6 +20,7 @@
 #include "framework/layout/Align.h"
 #include "framework/nodes/Factories.h"
 #include "framework/nodes/Nodes.h"
+#include "framework/online/UpdateChecker.h"
 #include "framework/scenes/Navigation.h"
 #include "framework/text/Strings.h"
 #include "framework/widgets/FlatButton.h"
@@ -122,6 +123,7 @@ void SplashScene::checkUpdate() {
         if (ok) {
             PuzzleStore::shared().checkUpdate();
             ChallengeManager::shared().checkUpdate();
+            UpdateChecker::startCheck();
         }
         AccountStore::shared().syncFromServer();
     });

@@ -41,6 +41,7 @@ public:
     void showTab(HomeTab tab);
 
     void onEnter() override;
+    void onEnterFinished() override;
     void onExit() override;
     void onAdDisabled() override;
     void onAccountChanged() override;
@@ -56,6 +57,17 @@ private:
     void showTitleOf(HomeTab tab);
     void explainLock(HomeTab tab);
     void refreshTabLocks();
+
+    // The pop-ups that greet the player, one step at a time. A step that shows a dialog ends the run; the
+    // next home screen built from this one's state, or the offer's dialog as it leaves, resumes it.
+    void handlePopups();
+    bool shouldHandlePopups() const;
+    /// False when the step shows a dialog, or stops the run for now.
+    bool runPopupStep(int step);
+    /// Each is false when it shows its dialog or stops the run.
+    bool offerUpdate();
+    bool promoteEventTask();
+    bool promoteDailyTask();
 
     /// The next step of the pop-ups that greet the player.
     int _popupState = 0;

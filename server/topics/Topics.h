@@ -14,8 +14,9 @@ void addEventPaths(Routes& routes);
 void addFilePaths(Routes& routes);
 void addLevelPaths(Routes& routes);
 void addPackagePaths(Routes& routes);
+void addUpdatePaths(Routes& routes);
 
-inline constexpr std::array kTopics = {addAccountPaths, addBonusPaths, addEventPaths,
-                                       addFilePaths,    addLevelPaths, addPackagePaths};
+inline constexpr std::array kTopics = {addAccountPaths, addBonusPaths,   addEventPaths, addFilePaths,
+                                       addLevelPaths,   addPackagePaths, addUpdatePaths};
 
 }  // namespace server

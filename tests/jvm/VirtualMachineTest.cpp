@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <thread>
 
 #include "engine/java/EntryPoints.h"
 #include "engine/java/Java.h"
+#include "tests/jvm/CheckingMachine.h"
 #include "tests/support/LogCapture.h"
 
 namespace tests {
@@ -24,34 +23,19 @@ jstring bracket(JNIEnv* env, jclass, jstring text) {
     return toJavaString(env, '[' + fromJavaString(env, text) + ']');
 }
 
-/// The machine prints nothing but what its checks find wrong.
-jint failOnOutput(FILE*, const char* format, va_list arguments) {
-    char text[512];
-    const int length = std::vsnprintf(text, sizeof text, format, arguments);
-    ADD_FAILURE() << "the virtual machine says: " << text;
-    return length;
-}
-
-/// A checking machine where, as on a phone, the app's classes have a loader of their own.
+/// Each test here has a process, and so a machine, of its own.
 class Jvm : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        JavaVMOption options[] = {{const_cast<char*>("vfprintf"), reinterpret_cast<void*>(failOnOutput)},
-                                  {const_cast<char*>("-Xcheck:jni")},
-                                  {const_cast<char*>("-XX:+UseSerialGC")},
-                                  {const_cast<char*>("-XX:-UsePerfData")}};
-        JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options, JNI_FALSE};
-        ASSERT_EQ(JNI_CreateJavaVM(&_vm, reinterpret_cast<void**>(&_env), &arguments), JNI_OK);
-
-        jclass probe = loadProbe();
+        jclass probe = CheckingMachine::start();
+        ASSERT_TRUE(probe);
         const JNINativeMethod native{const_cast<char*>("bracket"),
                                      const_cast<char*>("(Ljava/lang/String;)Ljava/lang/String;"),
                                      reinterpret_cast<void*>(bracket)};
-        _env->RegisterNatives(probe, &native, 1);
-        callStatic(probe, "load", "(Ljava/lang/String;)V", _env->NewStringUTF(GAME_LIBRARY));
+        CheckingMachine::env()->RegisterNatives(probe, &native, 1);
     }
 
-    static void TearDownTestSuite() { _vm->DestroyJavaVM(); }
+    static void TearDownTestSuite() { CheckingMachine::stop(); }
 
     ~Jvm() override {
         EXPECT_EQ(callJava<int>(kProbe, "heldObjects"), 0) << "local references leaked";
@@ -59,48 +43,6 @@ protected:
     }
 
     LogCapture log;
-
-private:
-    static jclass loadProbe() {
-        jclass urlType = _env->FindClass("java/net/URL");
-        jobject url = construct(urlType, "(Ljava/lang/String;)V", _env->NewStringUTF("file:" PROBE_CLASSES));
-        jobject loader = construct(_env->FindClass("java/net/URLClassLoader"), "([Ljava/net/URL;)V",
-                                   _env->NewObjectArray(1, urlType, url));
-        jobject thread =
-            callStatic(_env->FindClass("java/lang/Thread"), "currentThread", "()Ljava/lang/Thread;");
-        call(thread, "setContextClassLoader", "(Ljava/lang/ClassLoader;)V", loader);
-        return static_cast<jclass>(call(loader, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;",
-                                        _env->NewStringUTF("tests.Probe")));
-    }
-
-    static jobject construct(jclass type, const char* descriptor, jobject argument) {
-        return checked(_env->NewObject(type, _env->GetMethodID(type, "<init>", descriptor), argument));
-    }
-
-    static jobject call(jobject object, const char* name, const char* descriptor, jobject argument) {
-        jmethodID method = _env->GetMethodID(_env->GetObjectClass(object), name, descriptor);
-        if (!isVoid(descriptor)) return checked(_env->CallObjectMethod(object, method, argument));
-        _env->CallVoidMethod(object, method, argument);
-        return checked(nullptr);
-    }
-
-    static jobject callStatic(jclass type, const char* name, const char* descriptor,
-                              jobject argument = nullptr) {
-        jmethodID method = _env->GetStaticMethodID(type, name, descriptor);
-        if (!isVoid(descriptor)) return checked(_env->CallStaticObjectMethod(type, method, argument));
-        _env->CallStaticVoidMethod(type, method, argument);
-        return checked(nullptr);
-    }
-
-    static bool isVoid(std::string_view descriptor) { return descriptor.ends_with('V'); }
-
-    static jobject checked(jobject result) {
-        if (_env->ExceptionCheck()) _env->FatalError("the probe could not be loaded");
-        return result;
-    }
-
-    static inline JavaVM* _vm = nullptr;
-    static inline JNIEnv* _env = nullptr;
 };
 
 TEST_F(Jvm, NumbersAndArraysCrossBothWays) {

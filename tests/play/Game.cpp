@@ -1,6 +1,7 @@
 #include "tests/play/Game.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "Classes/game/GameLoader.h"
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/text/Format.h"
+#include "server/LocalServer.h"
 #include "tests/driver/SceneReport.h"
 
 namespace tests {
@@ -38,12 +40,18 @@ constexpr int kTutorialItemId = 54;
 constexpr int kMostDrags = 40;
 /// From the middle of the screen, such a drag stays on it.
 constexpr float kLongestDrag = 300;
+constexpr char kUpdateCheckPath[] = "/api/checkUpdate";
 
 bool isEvent(const json& call) {
     return call.value("java", "") == "onFirebaseEvent";
 }
 
 void storeStart(const GameStart& start) {
+    if (!start.promotions) {
+        for (const char* key : {Settings::kEventTaskLastPromotedTime, Settings::kDailyTaskLastPromotedTime}) {
+            Settings::set(key, std::numeric_limits<int>::max());
+        }
+    }
     UserData& player = UserData::shared();
     if (start.coins) player.setCoin(*start.coins);
     if (start.hints) player.setHint(*start.hints);
@@ -73,7 +81,9 @@ Game::Game(const GameStart& start, Place place)
                .frame = start.frame,
                .clock = kStartTime,
                .language = start.language},
-      _startCommands(start.commands) {
+      _startCommands(start.commands),
+      _updateOffer(start.updateOffer),
+      _holdUpdateCheck(start.holdUpdateCheck) {
     makeDriver();
     storeStart(start);
     if (place != Place::Tutorial) Settings::set(Settings::kTutorialShown, true);
@@ -89,8 +99,22 @@ void Game::restart() {
     waitForFirstScreen();
 }
 
+void Game::setUpdateOffer(const json& offer) {
+    _updateOffer = offer;
+    if (server::LocalServer* server = _driver->localServer()) server->setUpdateOffer(offer);
+}
+
+void Game::releaseUpdateCheck() {
+    _holdUpdateCheck = false;
+    if (server::LocalServer* server = _driver->localServer()) server->release(kUpdateCheckPath);
+}
+
 void Game::makeDriver() {
     _driver.emplace(_options);
+    if (server::LocalServer* server = _driver->localServer()) {
+        server->setUpdateOffer(_updateOffer);
+        if (_holdUpdateCheck) server->addFault(kUpdateCheckPath, {.held = true});
+    }
     for (const std::string& command : _startCommands) run(command);
 }
 

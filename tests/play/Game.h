@@ -36,6 +36,13 @@ struct GameStart {
     /// Driver commands, such as "java getIntConfig:ad_break_first 0". They run again at each restart.
     std::vector<std::string> commands;
     bool offline = false;
+    /// Whether the home screen promotes the coin hunt and the daily task, once a day each. Without, they
+    /// count as promoted until long after any test's clock.
+    bool promotions = false;
+    /// What the local server offers on the home screen, as `server::UpdateOffer` keeps it; null for nothing.
+    nlohmann::json updateOffer;
+    /// Whether the question after that offer hangs until `Game::releaseUpdateCheck`.
+    bool holdUpdateCheck = false;
     std::string language = "en";
     engine::Size frame{750, 1334};
 };
@@ -56,6 +63,12 @@ public:
 
     /// Ends the program and starts it again on the same files and the same day, up to its first screen.
     void restart();
+    /// Whether the home screen promotes the coin hunt and the daily task, once a day each. Without, they
+    /// count as promoted until long after any test's clock.
+    bool promotions = false;
+    /// What the local server offers on the home screen from now on, also after a restart.
+    void setUpdateOffer(const nlohmann::json& offer);
+    void releaseUpdateCheck();
 
     // ---- Doing
 
@@ -128,6 +141,8 @@ private:
     desktop::TempFolder _folder;
     DriverOptions _options;
     std::vector<std::string> _startCommands;
+    nlohmann::json _updateOffer;
+    bool _holdUpdateCheck = false;
     std::vector<nlohmann::json> _calls;
     std::optional<Driver> _driver;
 };

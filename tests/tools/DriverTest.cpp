@@ -26,19 +26,6 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pictures.h"
 
-extern "C" {
-
-JNIEXPORT jstring Java_com_morbek_zumbra_Zumbra_getAdjustEventToken(JNIEnv* env, jclass, jstring name) {
-    const std::string text = engine::fromJavaString(env, name);
-    return text.empty() ? nullptr : engine::toJavaString(env, "token of " + text);
-}
-
-JNIEXPORT void Java_com_morbek_zumbra_Zumbra_onImagePicked(JNIEnv* env, jclass, jstring path, jint code) {
-    zumbra::setThinkingUserProperty(engine::fromJavaString(env, path), code);
-}
-
-}  // extern "C"
-
 namespace tests {
 namespace {
 
@@ -163,8 +150,8 @@ TEST_F(DriverTest, ABadCommandIsAnsweredWithItsFault) {
         {"java getModel " + std::string(100'000, '[') + std::string(100'000, ']'), "string"},
         {"ads maybe", "watch, skip"},
         {"native Zumbra_nothing []", "unknown entry point"},
-        {"native Zumbra_onImagePicked [\"a\"]", "2 arguments"},
-        {"native Zumbra_onImagePicked [1, 1]", "string"},
+        {"native Zumbra_reportZQEventWithParams [\"a\"]", "2 arguments"},
+        {"native Zumbra_reportZQEventWithParams [1, 1]", "string"},
         {"shot " + folder.path() + "missing/shot.png", "cannot write"},
     };
     for (const auto& [line, fault] : cases) EXPECT_THAT(errorOf(line), HasSubstr(fault));
@@ -286,11 +273,15 @@ TEST_F(DriverTest, RequestsGoToALocalServerThatKeepsItsAccountsUnlessToldOtherwi
 }
 
 TEST_F(DriverTest, CallsExportedEntryPoints) {
-    EXPECT_EQ(run(R"(native Zumbra_getAdjustEventToken ["😀"])")["result"], "token of 😀");
+    EXPECT_EQ(run(R"(native Zumbra_getAdjustEventToken ["Level_clear_1"])")["result"], "clear1");
     EXPECT_EQ(run("native Zumbra_getAdjustEventToken [null]"), R"({"ok":true, "result":null})"_json);
     EXPECT_EQ(run("native AdProvider_isRewardAd [4]")["result"], true);
-    run(R"(native Zumbra_onImagePicked ["a.png", -2])");
-    EXPECT_EQ(run("calls")["calls"][0]["args"], json({"a.png", -2}));
+    run("calls");
+    run("native Zumbra_initThinkingUserProperties []");
+    const json calls = run("calls")["calls"];
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]["args"], json({"user_language", "de"}));
+    EXPECT_EQ(calls[1]["args"][0], "user_timezone");
     EXPECT_THROW((NativeMethod{"zumbra", "Nobody_nothing"}.call(json::array())), CommandError);
 }
 
