@@ -163,6 +163,10 @@ TEST_F(EntryPointsTest, JavaReachesEveryEntryPoint) {
     EXPECT_EQ(callJava<std::string>(kPlatformClass, "getPrivacyUrl"), qelvar::kPrivacyUrl);
     EXPECT_FALSE(callJava<bool>(kPlatformClass, "isInstallReferrerReported"));
     callJava(kPlatformClass, "reportInstallReferrer", std::string(R"({"a":1})"));
+    // An answer with no identity is a failed sign-in, whose dialog has no layout here.
+    for (const char* answer : {"onFacebookSignInRsp", "onGoogleSignInRsp"}) {
+        callJava(kPlatformClass, answer, std::string(), std::string(), text, std::string());
+    }
     EXPECT_EQ(callJava<std::string>(kPlatformClass, "passNulls"), "null");
 
     EXPECT_TRUE(callJava<bool>(kProvider, "isRewardAd", 4));
@@ -181,7 +185,8 @@ TEST_F(EntryPointsTest, JavaReachesEveryEntryPoint) {
     EXPECT_THAT(heard(), testing::Contains(testing::StartsWith("setThinkingUserProperty user_language ")));
     // A link that is no link says so in a toast, which has no picture here; a null text is no JSON.
     EXPECT_THAT(log.takeErrors(),
-                ElementsAre(HasSubstr("Invalid json"), HasSubstr("Invalid json"), HasSubstr("toast_bg.png")));
+                ElementsAre(HasSubstr("sign_fail_dialog"), HasSubstr("sign_fail_dialog"),
+                            HasSubstr("Invalid json"), HasSubstr("Invalid json"), HasSubstr("toast_bg.png")));
 }
 
 }  // namespace

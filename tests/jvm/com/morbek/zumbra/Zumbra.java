@@ -110,4 +110,6 @@ public final class Zumbra {
     static native String getPrivacyUrl();
     static native boolean isInstallReferrerReported();
     static native void reportInstallReferrer(String text);
+    static native void onFacebookSignInRsp(String uid, String accessToken, String name, String avatar);
+    static native void onGoogleSignInRsp(String id, String idToken, String name, String avatar);
 }
