@@ -3,6 +3,7 @@ set(TROVIX_GAME_HOST game.trovix.example CACHE STRING "Host of the game server")
 set(TROVIX_FEEDBACK_HOST feedback.harvex.example CACHE STRING "Host of the feedback service")
 set(TROVIX_FILE_HOST files.harvex.example CACHE STRING "Host of the file-upload service")
 set(TROVIX_WEB_HOST www.harvex.example CACHE STRING "Host of the privacy and terms pages")
+set(TROVIX_COPYRIGHT "© 2026 Harvex. All rights reserved." CACHE STRING "The copyright line of the about screen")
 set(TROVIX_MD5_KEY trovix_Feedback1 CACHE STRING "16 characters mixed into the signature of feedback reports")
 
 # The 6-character token that the attribution service gave an event: -DTROVIX_TOKEN_Day_1_retention=k3x9qa
