@@ -28,7 +28,6 @@ constexpr float kNameMargin = 24;
 constexpr float kNameWidth = 560;
 
 constexpr float kCoverLift = 58;
-constexpr float kComingSoonScale = 1.33f;
 constexpr float kComingSoonLift = 8;
 constexpr float kComingSoonLabelDrop = 32;
 constexpr float kRedDotInset = 10;
@@ -104,7 +103,8 @@ void ChallengeCollectionCell::bindComingSoon() {
     if (_nameBand) _nameBand->setVisible(false);
 
     _image->setUrl("list/img_coming_big.png");
-    _image->setScale(kComingSoonScale);
+    // Drawn as large as the cell, as the coin hunt's card is.
+    _image->setScale(1);
     Align(_image).centerX().centerY(kComingSoonLift);
 
     if (_comingSoonLabel) {

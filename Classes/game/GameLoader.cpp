@@ -1,6 +1,7 @@
 #include "Classes/game/GameLoader.h"
 
 #include "Classes/challenge/ChallengeGameScene.h"
+#include "Classes/coinhunt/EventTaskGameScene.h"
 #include "Classes/daily/DailyTaskGameScene.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/StorageFullDialog.h"
@@ -75,6 +76,11 @@ bool GameLoader::init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask) {
     return init(puzzle, 0);
 }
 
+bool GameLoader::init(Puzzle* puzzle, EventTaskPuzzleData* eventTask) {
+    _eventTaskData = eventTask;
+    return init(puzzle, 0);
+}
+
 void GameLoader::startLoading() {
     if (_fromGame) leaveOldGame();
     scheduleOnce("load_schedule", 0, [this] {
@@ -123,13 +129,16 @@ bool GameLoader::startGame(GameData* data) {
 bool GameLoader::startLevel(PuzzleData* level) {
     level->setExtraLevel(_extraRound);
     if (_dailyTaskData && !_dailyTaskData->generatePuzzle(level)) return false;
-    GameData* data = GameData::load(level, _challengeData, _dailyTaskData);
+    if (_eventTaskData) _eventTaskData->generatePuzzle(level);
+    GameData* data = GameData::load(level, _challengeData, _dailyTaskData, _eventTaskData);
     if (!data) return false;
     switch (data->mode) {
         case GameMode::Challenge: return startGame<ChallengeGameScene>(data);
         case GameMode::DailyTask: return startGame<DailyTaskGameScene>(data);
-        default: return startGame<GameScene>(data);
+        case GameMode::EventTask: return startGame<EventTaskGameScene>(data);
+        case GameMode::Classic: break;
     }
+    return startGame<GameScene>(data);
 }
 
 bool GameLoader::retryDailyRound() {

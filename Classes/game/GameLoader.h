@@ -7,6 +7,7 @@
 
 class ChallengePuzzleData;
 class DailyTaskPuzzleData;
+class EventTaskPuzzleData;
 class GameData;
 namespace qelvar {
 class SpineAnimation;
@@ -29,6 +30,8 @@ public:
     bool init(Puzzle* puzzle, ChallengePuzzleData* challenge);
     /// A round of a daily task, on its picture. Should the picture not load, another on disk stands in.
     bool init(Puzzle* puzzle, DailyTaskPuzzleData* dailyTask);
+    /// A coin hunt, whose coins are placed once the picture is there.
+    bool init(Puzzle* puzzle, EventTaskPuzzleData* eventTask);
 
     /// Called when the picture's load has ended, well or not, before the loader acts on that.
     void setOnLoadCallback(const std::function<void()>& callback) { _onLoadCallback = callback; }
@@ -57,6 +60,7 @@ private:
     // At most one is set, for a game of that mode.
     engine::RefPtr<ChallengePuzzleData> _challengeData;
     engine::RefPtr<DailyTaskPuzzleData> _dailyTaskData;
+    engine::RefPtr<EventTaskPuzzleData> _eventTaskData;
     int _dailyRetries = 0;
     qelvar::SpineAnimation* _cloudSpine = nullptr;
     engine::Node* _hintSprite = nullptr;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Classes/challenge/ChallengeCollectionView.h"
+#include "Classes/coinhunt/EventTaskListView.h"
 #include "Classes/daily/DailyTaskCalendarView.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/home/PuzzleListView.h"
@@ -203,6 +204,7 @@ void HomeScene::createTabContent(HomeTab tab) {
     TabContent* page = nullptr;
     if (tab == DAILY) page = make<DailyTaskCalendarView>(_root, pageSize());
     if (tab == HOME) page = make<PuzzleListView>(_root, pageSize());
+    if (tab == EVENT) page = make<EventTaskListView>(_root, pageSize());
     if (tab == CHALLENGE) page = make<ChallengeCollectionView>(_root, pageSize());
     if (page) page->setPosition({0, pageBottom()});
     _tabContents[tab] = page;

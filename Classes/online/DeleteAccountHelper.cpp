@@ -1,6 +1,7 @@
 #include "Classes/online/DeleteAccountHelper.h"
 
 #include "Classes/model/challenge/ChallengeManager.h"
+#include "Classes/model/coinhunt/EventTaskManager.h"
 #include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/play/GameProgressData.h"
@@ -20,6 +21,7 @@ void DeleteAccountHelper::deleteAccountData() {
     DbHelper::shared().clearData();
     UserData::shared().clearData();
     GameProgressData::shared().clearData();
-    DailyTaskManager::shared().clearCache();
     ChallengeManager::shared().clearCache();
+    DailyTaskManager::shared().clearCache();
+    EventTaskManager::shared().clearCache();
 }

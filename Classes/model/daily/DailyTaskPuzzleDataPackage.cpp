@@ -23,17 +23,17 @@ constexpr char kSheetTexture[] = "daily_treasures.webp";
 constexpr int kBuiltInVersion = 1;
 
 /// Which version of a theme's package was copied.
-struct CachedTheme {
+struct DailyTaskCachedVersion {
     int t = 0;
     int ver = 0;
 };
 
-void from_json(const Json& json, CachedTheme& theme) {
+void from_json(const Json& json, DailyTaskCachedVersion& theme) {
     opt_to(json, "t", theme.t);
     opt_to(json, "ver", theme.ver);
 }
 
-void to_json(Json& json, const CachedTheme& theme) {
+void to_json(Json& json, const DailyTaskCachedVersion& theme) {
     json = {{"t", theme.t}, {"ver", theme.ver}};
 }
 
@@ -61,8 +61,9 @@ std::string DailyTaskPuzzleData::getStorageFilePath() const {
 
 void DailyTaskPuzzleData::copyBuiltInDataIfNeed() const {
     Files& files = Files::shared();
-    auto copied = qelvar::readRecords<CachedTheme>(qelvar::parseMsgPackFile(getCachedVersionFile()));
-    const auto record = std::ranges::find(copied, theme, &CachedTheme::t);
+    auto copied =
+        qelvar::readRecords<DailyTaskCachedVersion>(qelvar::parseMsgPackFile(getCachedVersionFile()));
+    const auto record = std::ranges::find(copied, theme, &DailyTaskCachedVersion::t);
     // The copy may have been deleted since.
     if (record != copied.end() && record->ver == kBuiltInVersion && files.exists(getStorageFilePath()))
         return;

@@ -14,19 +14,23 @@ constexpr float kSecondsBeforeFirstBreak = 10;
 }  // namespace
 
 GameData* GameData::load(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
-                         EventTaskPuzzleData*) {
-    auto* game = new GameData(level, challenge, dailyTask);
+                         EventTaskPuzzleData* eventTask) {
+    auto* game = new GameData(level, challenge, dailyTask, eventTask);
     game->autorelease();
     return game;
 }
 
-GameData::GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask)
-    : puzzleData(level), challengeData(challenge), dailyTaskData(dailyTask) {
+GameData::GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
+                   EventTaskPuzzleData* eventTask)
+    : puzzleData(level), challengeData(challenge), dailyTaskData(dailyTask), eventTaskData(eventTask) {
     if (challenge) {
         mode = GameMode::Challenge;
         countDown = static_cast<float>(challenge->countdown);
     } else if (dailyTask) {
         mode = GameMode::DailyTask;
+    } else if (eventTask) {
+        mode = GameMode::EventTask;
+        countDown = static_cast<float>(eventTask->countdown);
     }
     applyStoredFile();
 }
@@ -34,6 +38,7 @@ GameData::GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskP
 const TreasureList& GameData::getTreasures() const {
     if (challengeData) return challengeData->treasures;
     if (dailyTaskData) return dailyTaskData->treasures;
+    if (eventTaskData) return eventTaskData->coins;
     return extraData ? extraData->treasures : puzzleData->treasures;
 }
 
@@ -65,6 +70,14 @@ int GameData::getTotalFoundCount() const {
     size_t count = 0;
     for (const auto& [imageId, indexes] : foundMap) count += indexes.size();
     return static_cast<int>(count);
+}
+
+int GameData::getTotalFoundValue() const {
+    if (!eventTaskData) return 0;
+    int value = 0;
+    for (const auto& [imageId, indexes] : foundMap)
+        value += static_cast<int>(indexes.size()) * eventTaskData->getItemValue(imageId);
+    return value;
 }
 
 int GameData::getTreasureTotalCount() const {
@@ -131,12 +144,14 @@ bool GameData::shouldShowAdBreak() const {
 float GameData::getInitScale() const {
     if (challengeData) return challengeData->scale;
     if (dailyTaskData) return dailyTaskData->scale;
+    if (eventTaskData) return eventTaskData->scale;
     return puzzleData->scale;
 }
 
 float GameData::getMinScale() const {
     if (challengeData) return challengeData->minScale;
     if (dailyTaskData) return dailyTaskData->minScale;
+    if (eventTaskData) return eventTaskData->minScale;
     return puzzleData->minScale;
 }
 
@@ -147,11 +162,13 @@ float GameData::getMaxScale() const {
 engine::Vec2 GameData::getStartPoint() const {
     if (challengeData) return challengeData->getStartPoint();
     if (dailyTaskData) return dailyTaskData->getStartPoint();
+    if (eventTaskData) return eventTaskData->getStartPoint();
     return puzzleData->getStartPoint();
 }
 
 engine::Rect GameData::getBorder() const {
     if (challengeData) return challengeData->border;
     if (dailyTaskData) return dailyTaskData->window;
+    if (eventTaskData) return eventTaskData->window;
     return {0, 0, puzzleData->width, puzzleData->height};
 }

@@ -5,12 +5,12 @@
 #include <unordered_map>
 
 #include "Classes/model/challenge/ChallengePuzzleData.h"
+#include "Classes/model/coinhunt/EventTaskPuzzleData.h"
 #include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/levels/ExtraTreasureData.h"
 #include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/play/GameMode.h"
 
-class EventTaskPuzzleData;
 namespace engine {
 class SpriteFrameCache;
 }
@@ -38,6 +38,8 @@ public:
     bool isAllFound(const TreasureData* kind) const;
 
     int getTotalFoundCount() const;
+    /// What the finds are worth in a coin hunt; 0 in any other game.
+    int getTotalFoundValue() const;
     /// A challenge is won by its required count of finds.
     int getTreasureTotalCount() const;
     bool isAllTreasuresFound() const { return getTotalFoundCount() == getTreasureTotalCount(); }
@@ -100,6 +102,7 @@ public:
     // Each is null outside its mode.
     const engine::RefPtr<ChallengePuzzleData> challengeData;
     const engine::RefPtr<DailyTaskPuzzleData> dailyTaskData;
+    const engine::RefPtr<EventTaskPuzzleData> eventTaskData;
     /// 0 is the classic round, 1 "Adventure" and 2 "Mastermind".
     int round = 0;
     /// The classic round of a picture that was never finished.
@@ -122,7 +125,8 @@ public:
     std::unordered_map<std::string, std::set<int>> foundMap;
 
 private:
-    GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask);
+    GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
+             EventTaskPuzzleData* eventTask);
 
     void applyStoredFile();
     void moveMisplacedFile() const;

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "Classes/coinhunt/EventTaskStartDialog.h"
+#include "Classes/game/GameLoader.h"
+#include "Classes/model/coinhunt/EventTaskManager.h"
+#include "Classes/model/levels/PuzzleStore.h"
+#include "Classes/model/play/GameData.h"
+#include "Classes/model/player/Settings.h"
+#include "Classes/model/player/UserData.h"
+#include "Classes/online/AccountStore.h"
+#include "engine/core/Clock.h"
+#include "framework/nodes/Factories.h"
+#include "framework/text/Strings.h"
+#include "framework/util/Dates.h"
+#include "tests/play/Game.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+
+EventTaskPuzzle& coinRush() {
+    return *EventTaskManager::shared().tasks.front();
+}
+
+/// As a player who has won the first picture.
+void openCoinHuntTab(Game& game) {
+    UserData::shared().setPuzzleFinished(PuzzleStore::shared().getFirstPuzzle());
+    AccountStore::shared().notifyChanged();
+    game.wait(0.1s);
+    game.tap("btn_event");
+    game.waitFor("EventTaskListView");
+}
+
+void startHunt(Game& game) {
+    game.tap("Play");
+    game.waitForScreen("EventTaskGameScene");
+    game.waitFor("EventTaskStartDialog");
+    game.tap("btn_start");
+    game.waitUntilGone("EventTaskStartDialog");
+}
+
+/// The advertisements that the game asked for, by unit name.
+int adsShown(Game& game, const std::string& unit) {
+    int count = 0;
+    for (const nlohmann::json& call : game.calls())
+        count += call.value("java", "") == "showAd" && call["args"].dump().find(unit) != std::string::npos;
+    return count;
+}
+
+void waitForTimeOut(Game& game) {
+    game.wait(Seconds(game.data().countDown - game.data().elapsed + 1.5));
+    game.waitFor("btn_revive");
+}
+
+TEST(CoinHuntTest, AHuntIsPaidWhatItsCoinsAreWorthAndStaysClosedUntilTheNextMidnight) {
+    Game game = Game::atHome();
+    // Late in the evening, so that the hunt opens again while the player waits.
+    const std::time_t now = engine::Clock::shared().now();
+    game.run("skip " + std::to_string(qelvar::localMidnight(now) + qelvar::kSecondsPerDay - now - 150));
+    openCoinHuntTab(game);
+    EXPECT_TRUE(game.sees("COMING SOON"));
+    startHunt(game);
+
+    game.findItems(4);
+    game.wait(1.5s);
+    const int worth = game.data().getTotalFoundValue();
+    EXPECT_GE(worth, 4);
+    EXPECT_TRUE(game.sees("x" + std::to_string(worth)));
+
+    waitForTimeOut(game);
+    const int coins = game.wallet().coins;
+    game.tap("btn_cancel");
+    game.waitFor("Claim");
+    EXPECT_TRUE(game.sees("x" + std::to_string(worth)));
+    game.tap("Claim");
+    game.waitForScreen("HomeScene");
+    EXPECT_EQ(game.wallet().coins, coins + worth);
+
+    // Closed for the rest of the day, also to a program started afresh, and open from midnight on.
+    EXPECT_FALSE(EventTaskManager::shared().isOpened(&coinRush()));
+    game.restart();
+    game.waitForScreen("HomeScene");
+    game.tap("btn_event");
+    game.waitFor("Start in:");
+    EXPECT_FALSE(game.sees("Play"));
+    const int left = EventTaskManager::shared().getNextOpenTimeInSeconds(&coinRush());
+    ASSERT_GT(left, 2);
+    game.wait(Seconds(left - 2));
+    EXPECT_FALSE(game.sees("Play"));
+    game.wait(4s);
+    EXPECT_TRUE(game.sees("Play"));
+    EXPECT_FALSE(game.sees("Start in:"));
+    EXPECT_TRUE(EventTaskManager::shared().isOpened(&coinRush()));
+}
+
+TEST(CoinHuntTest, AnAdvertisementBuysThirtySecondsOnceAndAFailedOneLetsThePlayerTryAgain) {
+    Game game = Game::atHome();
+    openCoinHuntTab(game);
+    startHunt(game);
+    waitForTimeOut(game);
+
+    game.run("ads fail");
+    game.tap("btn_revive");
+    game.wait(2s);
+    EXPECT_TRUE(game.sees("btn_revive"));
+    EXPECT_EQ(game.data().reviveCount, 0);
+
+    game.run("ads watch");
+    game.tap("btn_revive");
+    game.tap("btn_revive");
+    game.waitUntilGone("btn_revive");
+    EXPECT_EQ(game.data().reviveCount, 1);
+    EXPECT_EQ(adsShown(game, "coinRush_revive"), 2);
+    EXPECT_TRUE(EventTaskManager::shared().isOpened(&coinRush()));
+    const float elapsed = game.data().elapsed;
+    game.wait(5s);
+    EXPECT_GT(game.data().elapsed, elapsed);
+    EXPECT_FALSE(game.data().isTimeout());
+}
+
+TEST(CoinHuntTest, AHuntIntroducedOnTheHomeScreenStartsAtOnceAndTheIntroductionReportsTheChoice) {
+    Game game = Game::atHome();
+    openCoinHuntTab(game);
+    for (const bool later : {true, false}) {
+        auto hunt = engine::makeRef<EventTaskPuzzleData>();
+        hunt->setEventTask(&coinRush());
+        int result = -1;
+        qelvar::show<EventTaskStartDialog>(EventTaskStartDialog::HomePopup, hunt.get())
+            ->setCallback([&result](int code) { result = code; });
+        game.waitFor("btn_start");
+        game.tap(later ? qelvar::L_STR("Later") : std::string("btn_start"));
+        game.waitUntilGone("EventTaskStartDialog");
+        EXPECT_EQ(result, later ? EventTaskStartDialog::Later : EventTaskStartDialog::Start);
+    }
+    EXPECT_EQ(game.events("coinRush_popup_show").size(), 2u);
+    EXPECT_EQ(game.events("coinRush_popup_later").size(), 1u);
+    EXPECT_EQ(game.events("coinRush_popup_start").size(), 1u);
+
+    auto hunt = engine::makeRef<EventTaskPuzzleData>();
+    hunt->setEventTask(&coinRush());
+    hunt->startDialogShown = true;
+    const std::time_t before = engine::Clock::shared().now();
+    qelvar::show<GameLoader>(PuzzleStore::shared().getFirstPuzzle(), hunt.get());
+    game.waitForScreen("EventTaskGameScene");
+    game.wait(2s);
+    EXPECT_FALSE(game.sees("EventTaskStartDialog"));
+    EXPECT_GT(game.data().elapsed, 0);
+    EXPECT_TRUE(game.events("coinRush_start").empty());
+    const int promoted = Settings::getInt(Settings::kEventTaskLastPromotedTime, 0);
+    EXPECT_GE(promoted, before);
+    EXPECT_LE(promoted, engine::Clock::shared().now());
+}
+
+TEST(CoinHuntTest, GivingUpOrQuittingWithNoCoinsGoesStraightHomeAndEndsTheDaysHunt) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "gave up");
+        Game game = Game::atHome();
+        openCoinHuntTab(game);
+        const int coins = game.wallet().coins;
+        startHunt(game);
+        if (quit) {
+            game.pressBack();
+            game.waitFor("btn_yes");
+            game.tap("btn_yes");
+        } else {
+            waitForTimeOut(game);
+            game.tap("btn_cancel");
+        }
+        game.waitForScreen("HomeScene");
+        EXPECT_FALSE(game.sees("Claim"));
+        EXPECT_EQ(game.wallet().coins, coins);
+        EXPECT_FALSE(EventTaskManager::shared().isOpened(&coinRush()));
+    }
+}
+
+TEST(CoinHuntTest, QuittingWithCoinsPaysThemThroughTheBox) {
+    Game game = Game::atHome();
+    openCoinHuntTab(game);
+    const int coins = game.wallet().coins;
+    startHunt(game);
+    game.findItems(2);
+    const int worth = game.data().getTotalFoundValue();
+
+    game.pressBack();
+    game.waitFor("btn_yes");
+    game.tap("btn_yes");
+    game.waitFor("Claim");
+    game.tap("Claim");
+    game.waitForScreen("HomeScene");
+    EXPECT_EQ(game.wallet().coins, coins + worth);
+}
+
+TEST(CoinHuntTest, FindingEveryCoinEndsTheHuntWithTheBox) {
+    Game game = Game::atHome();
+    openCoinHuntTab(game);
+    const int coins = game.wallet().coins;
+    startHunt(game);
+    const int total = game.data().getTreasureTotalCount();
+    game.findItems(total);
+    EXPECT_FALSE(game.sees("btn_revive"));
+    game.waitFor("Claim");
+    const int worth = game.data().getTotalFoundValue();
+    game.tap("Claim");
+    game.waitForScreen("HomeScene");
+    EXPECT_EQ(game.wallet().coins, coins + worth);
+    EXPECT_FALSE(EventTaskManager::shared().isOpened(&coinRush()));
+}
+
+}  // namespace
+}  // namespace tests
