@@ -10,11 +10,12 @@ namespace server {
 
 void addAccountPaths(Routes& routes);
 void addEventPaths(Routes& routes);
+void addFeedbackPaths(Routes& routes);
 void addFilePaths(Routes& routes);
 void addLevelPaths(Routes& routes);
 void addPackagePaths(Routes& routes);
 
-inline constexpr std::array kTopics = {addAccountPaths, addEventPaths, addFilePaths, addLevelPaths,
-                                       addPackagePaths};
+inline constexpr std::array kTopics = {addAccountPaths, addEventPaths, addFeedbackPaths,
+                                       addFilePaths,    addLevelPaths, addPackagePaths};
 
 }  // namespace server
