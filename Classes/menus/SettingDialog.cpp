@@ -6,6 +6,7 @@
 #include "Classes/menus/LanguageDialog.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
+#include "Classes/online/FeedbackHelper.h"
 #include "Classes/online/Stats.h"
 #include "Classes/ui/Sounds.h"
 #include "Classes/ui/TopBar.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "framework/AppHooks.h"
 #include "framework/dialogs/EasterEggTrigger.h"
+#include "framework/feedback/FeedbackDialog.h"
 #include "framework/layout/Align.h"
 #include "framework/layout/NodeMaker.h"
 #include "framework/nodes/Factories.h"
@@ -204,6 +206,12 @@ void SettingDialog::setupSettingItem(Widget* row, SettingItemType kind) {
                 });
             });
             break;
+        case CONTACT:
+            button->setCallBack([] {
+                Stats::onEvent("Setting_contact_click");
+                show<FeedbackDialog>(FeedbackHelper::shared());
+            });
+            break;
         case ABOUT: button->setCallBack([] { show<AboutDialog>(); }); break;
         default: break;
     }
@@ -255,7 +263,8 @@ std::string SettingDialog::getSettingItemText(SettingItemType kind) {
 }
 
 std::vector<SettingDialog::SettingItemType> SettingDialog::getSettingItemList() {
-    return {MUSIC, DIVIDER, SOUND, DIVIDER, VIBRATE, DIVIDER, LANGUAGE, GAP, ABOUT, VERSION};
+    return {MUSIC,    DIVIDER, SOUND,   DIVIDER, VIBRATE, DIVIDER,
+            LANGUAGE, GAP,     CONTACT, DIVIDER, ABOUT,   VERSION};
 }
 
 // ---- What happens to the dialog

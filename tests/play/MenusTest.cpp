@@ -116,6 +116,16 @@ TEST(SettingsDialog, InAGameTheMusicSwitchStopsAndStartsTheMusicAtOnce) {
     EXPECT_EQ(countOf(game, {{"sound", kMusic}}), plays + 1);
 }
 
+TEST(SettingsDialog, ContactUsOpensTheFeedbackFormOverIt) {
+    Game game = Game::atHome();
+    openSettings(game);
+    game.tap("Contact Us");
+    game.wait(1s);
+    EXPECT_TRUE(game.sees("qelvar::FeedbackDialog"));
+    EXPECT_TRUE(game.sees("SettingDialog"));
+    EXPECT_EQ(std::ranges::count(game.events(), "Setting_contact_click"), 1);
+}
+
 TEST(LanguageDialog, ASwitchInAGameRebuildsItInTheNewLanguageWithItsFindsAndCamera) {
     LogCapture log;
     Game game = Game::inFirstPicture();
