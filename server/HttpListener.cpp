@@ -58,8 +58,12 @@ Request toRequest(const httplib::Request& from) {
                     .query = {from.params.begin(), from.params.end()},
                     .body = from.body};
     for (const auto& [name, value] : from.headers) request.headers.emplace(lowerCase(name), value);
-    for (const auto& [name, part] : from.files)
-        request.form.emplace(name, FormPart{part.filename, part.content});
+    const auto formType = request.headers.find(kFormTypeHeader);
+    if (formType != request.headers.end()) {
+        request.form = parseMultipartForm(request.body, formType->second);
+        request.headers.emplace("content-type", formType->second);
+        request.headers.erase(formType);
+    }
     return request;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/dialogs/PictureView.h"
+#include "framework/layout/Align.h"
 #include "framework/layout/NodeMaker.h"
 #include "framework/nodes/Factories.h"
 #include "framework/nodes/Nodes.h"
@@ -17,7 +18,9 @@ bool PictureItem::init(const std::string& layout, const std::string& path) {
     contentNode = makeNodeWithXml(this, layout, {{"pic_src", path}});
     if (!contentNode) return false;
     setContentSize(contentNode->contentSize());
-    contentNode->setPosition(contentSize().center());
+    // Whatever its anchor, the layout's middle goes to the middle of this one.
+    const Vec2 offset = (Vec2(0.5f, 0.5f) - placingAnchor(*contentNode)) * scaledSize(*contentNode);
+    contentNode->setPosition(contentSize().center() - offset);
 
     if (auto* remove = findChildById<FlatButton>(contentNode, "delete_btn")) {
         remove->setCallBack([this] {

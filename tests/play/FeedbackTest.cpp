@@ -8,7 +8,7 @@
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/FeedbackHelper.h"
 #include "desktop/host/BuildFolder.h"
-#include "desktop/host/TempFolder.h"
+#include "engine/io/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
@@ -67,9 +67,10 @@ struct FeedbackFormTest : testing::Test {
         tap("btn_submit");
         for (int step = 0; step < 20; ++step) run("wait 0.2");
     }
-    /// A copy of a picture of the game's, handed over as the picker does.
+    /// A copy of a picture of the game's in the app's own folder, handed over as the picker does.
     std::string pick(const std::string& asset, int code = 0) {
-        const std::string path = pictures.path() + std::to_string(picked++) + "-" + asset;
+        const std::string path =
+            Files::shared().writablePath() + "picked-" + std::to_string(picked++) + ".png";
         std::filesystem::copy_file(desktop::buildFolder() + "assets/res/" + asset, path);
         run("native Zumbra_onImagePicked " + json::array({path, code}).dump());
         run("wait 0.1");
@@ -80,7 +81,6 @@ struct FeedbackFormTest : testing::Test {
     json lastReport() { return json::parse(requests(kReportPath).back().body); }
 
     tests::Driver driver;
-    desktop::TempFolder pictures;
     int picked = 0;
     qelvar::FeedbackDialog* form = nullptr;
 };
@@ -130,6 +130,11 @@ TEST_F(FeedbackFormTest, UploadsThePicturesAndListsThemInTheReport) {
     pick("img_bonus_coin.png", 1);
     EXPECT_EQ(count("qelvar::PictureItem"), 3u) << "a fourth is one too many";
     const std::string firstContent = fileContent(first);
+    std::string urls;
+    for (const std::string& path : {first, second, third}) {
+        urls += (urls.empty() ? "" : ";") +
+                ("https://files.harvex.example/files/feedback/" + md5(fileContent(path)));
+    }
 
     fill();
     submit();
@@ -142,11 +147,6 @@ TEST_F(FeedbackFormTest, UploadsThePicturesAndListsThemInTheReport) {
     EXPECT_EQ(uploads[0].form.at("access").content, "2\r\n");
 
     ASSERT_THAT(requests(kReportPath), SizeIs(1));
-    std::string urls;
-    for (const std::string& path : {first, second, third}) {
-        urls += (urls.empty() ? "" : ";") +
-                ("https://files.harvex.example/files/feedback/" + md5(fileContent(path)));
-    }
     EXPECT_EQ(lastReport()["url"], urls);
     EXPECT_FALSE(formIsUp());
     run("wait 1");
