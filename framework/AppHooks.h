@@ -2,6 +2,7 @@
 
 // All that the framework needs of its app. The app defines these in Classes/app/.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ extern const char kPrivacyUrl[];
 extern const char kTermsUrl[];
 /// Mixed into the signature of feedback reports.
 extern const char kMd5Key[];
+/// Of the file service that keeps the pictures of feedback reports.
+extern const char kFileApiKey[];
 extern const char kEasterEggLogo[];
 extern const char kEasterEggPoem[];
 
@@ -62,6 +65,8 @@ void playClickSound();
 
 /// Of the account with the game server; empty while there is none. Safe on any thread.
 std::string sessionToken();
+/// Of the account with the game server; 0 while there is none.
+int64_t accountId();
 /// The game server has rejected the session token.
 void signOut();
 

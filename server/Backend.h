@@ -16,6 +16,12 @@ struct Backend {
     History<Json> events;
     History<std::string> batchDigests;
     UpdateOffer updateOffer;
+    /// Feedback reports and rating comments, as they came.
+    History<Json> feedback;
+    /// Given to the senders of feedback pictures.
+    History<std::string> uploadTokens;
+    /// The MD5 digests of the pictures that have come.
+    History<std::string> uploadedPictures;
 };
 
 }  // namespace server

@@ -36,6 +36,10 @@ std::string md5Base64(std::string_view content) {
     return std::string(engine::asText(text));
 }
 
+std::string md5Hex(std::string_view content) {
+    return toHex(digestOf(content, EVP_md5()));
+}
+
 std::string sha256Hex(std::string_view content) {
     return toHex(digestOf(content, EVP_sha256()));
 }

@@ -24,6 +24,11 @@ public:
         return true;
     }
 
+    bool contains(const T& item) const {
+        const std::lock_guard lock(_mutex);
+        return std::ranges::find(_items, item) != _items.end();
+    }
+
     std::vector<T> items() const {
         const std::lock_guard lock(_mutex);
         return {_items.begin(), _items.end()};

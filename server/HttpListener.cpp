@@ -6,11 +6,15 @@
 #include <list>
 #include <set>
 
+#include "server/Multipart.h"
+
 namespace server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr size_t kLargestBody = 32 << 20;
+/// In lower case, as a `Request` names its headers.
+constexpr char kFormTypeHeader[] = "x-multipart-form-type";
 
 class ThreadPerTask : public httplib::TaskQueue {
 public:
@@ -34,6 +38,19 @@ void allowQuickRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+/// The library would parse a multipart form itself, and refuses one with a preamble, as the game sends it.
+/// The form's type is kept under another name, so that its body comes whole.
+httplib::Server::HandlerResponse hideFormType(const httplib::Request& request, httplib::Response&) {
+    // The library hands its own request as constant, though it has made it for this call.
+    auto& headers = const_cast<httplib::Headers&>(request.headers);
+    const auto type = headers.find("Content-Type");
+    if (type != headers.end() && type->second.starts_with("multipart/form-data")) {
+        headers.emplace(kFormTypeHeader, type->second);
+        headers.erase(type);
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
 Request toRequest(const httplib::Request& from) {
     Request request{.method = from.method,
                     .path = from.path,
@@ -41,6 +58,12 @@ Request toRequest(const httplib::Request& from) {
                     .query = {from.params.begin(), from.params.end()},
                     .body = from.body};
     for (const auto& [name, value] : from.headers) request.headers.emplace(lowerCase(name), value);
+    const auto formType = request.headers.find(kFormTypeHeader);
+    if (formType != request.headers.end()) {
+        request.form = parseMultipartForm(request.body, formType->second);
+        request.headers.emplace("content-type", formType->second);
+        request.headers.erase(formType);
+    }
     return request;
 }
 
@@ -114,6 +137,7 @@ HttpListener::HttpListener(int port, Handler handler) : _server(std::make_unique
                                                                            httplib::Response& response) {
         send(handler(toRequest(request)), response);
     };
+    _server->set_pre_routing_handler(hideFormType);
     _server->Get(".*", answer).Post(".*", answer).Delete(".*", answer);
     _server->set_tcp_nodelay(true).set_socket_options(allowQuickRestart).set_payload_max_length(kLargestBody);
     _server->new_task_queue = [] { return new ThreadPerTask; };

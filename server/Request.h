@@ -9,6 +9,12 @@ namespace server {
 
 using Json = nlohmann::json;
 
+/// One part of a multipart form, as it came.
+struct FormPart {
+    std::string fileName;
+    std::string content;
+};
+
 /// A request as it reached the server.
 struct Request {
     std::string method;
@@ -20,6 +26,8 @@ struct Request {
     /// By their names in lower case.
     std::map<std::string, std::string> headers;
     std::string body;
+    /// When the body is a multipart form, its parts by their names.
+    std::map<std::string, FormPart> form;
 
     // Each is empty when the request has none.
     std::string header(std::string name) const;

@@ -39,6 +39,10 @@ std::string qelvar::app::sessionToken() {
     return AccountStore::shared().getToken();
 }
 
+int64_t qelvar::app::accountId() {
+    return AccountStore::shared().getAccountId();
+}
+
 void qelvar::app::signOut() {
     AccountStore::shared().signOut();
 }

@@ -13,6 +13,7 @@
 #include "Classes/game/picture/PictureWidget.h"
 #include "Classes/game/picture/TreasureFoundPopup.h"
 #include "Classes/home/ScreenBelow.h"
+#include "Classes/menus/SettingDialog.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/player/Settings.h"
@@ -129,6 +130,8 @@ bool GameScene::initContent() {
 
 void GameScene::initHud() {
     if (auto* home = findChildById<FlatButton>(_hud, "btn_home")) home->setCallBack([this] { onBack(); });
+    if (auto* settings = findChildById<FlatButton>(_hud, "btn_setting"))
+        settings->setCallBack([this] { showDialog<SettingDialog>(true); });
     _hintButton->setCallBack([this] { useHint(); });
     _footerButton->setCallBack([this] { slideFooter(_footerClosed); });
     if (_gameData->mode != GameMode::Classic) std::exchange(_giftBox, nullptr)->removeFromParent();

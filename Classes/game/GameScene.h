@@ -190,6 +190,7 @@ private:
     /// Starts the first of the gift, the win and the new area that is due.
     void checkPopups();
     void showGift();
+    void showRateUs();
     void onAreaClear();
     void showNewAreaDialog();
     engine::Node* makeAreaThumbnail(int area);

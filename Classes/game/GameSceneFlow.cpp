@@ -21,9 +21,11 @@
 #include "Classes/online/AccountStore.h"
 #include "Classes/online/AdBreak.h"
 #include "Classes/online/AdManager.h"
+#include "Classes/online/FeedbackHelper.h"
 #include "Classes/online/Stats.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/render/RenderTexture.h"
+#include "framework/feedback/RateUsDialog.h"
 #include "framework/text/Format.h"
 
 using engine::Vec2;
@@ -33,6 +35,8 @@ namespace {
 
 // Seconds from a find to what follows it, in which the item flies to the footer.
 constexpr float kGiftDelay = 1.0f;
+constexpr float kRateUsDelay = 1.0f;
+constexpr int kRateUsRated = 0;
 constexpr float kNewAreaDelay = 1.1f;
 constexpr float kWinDelay = 1.1f;
 constexpr float kExtraRoundWinDelay = 1.3f;
@@ -104,6 +108,9 @@ void GameScene::recordWin() {
 void GameScene::checkPopups() {
     if (_giftBox && _giftBox->isFull()) {
         if (!_giftBox->isRewardPending()) runDelayed([this] { showGift(); }, kGiftDelay);
+    } else if (canShowRateUs()) {
+        _rateCounts.erase(std::ranges::find(_rateCounts, UserData::shared().getTotalFoundCount()));
+        runDelayed([this] { showRateUs(); }, kRateUsDelay);
     } else if (_gameData->isAllTreasuresFound()) {
         onGameDone();
     } else if (_gameData->isCurrentGroupFound()) {
@@ -126,6 +133,18 @@ void GameScene::showGift() {
         if (!scene) return;
         scene->_giftBox->onRewardReceived();
         if (scene->isRunning()) scene->checkPopups();
+    });
+}
+
+void GameScene::showRateUs() {
+    _foundPopup->hide();
+    auto* dialog =
+        showDialog<qelvar::RateUsDialog>(FeedbackHelper::shared(), qelvar::RateUsDialogOption(), 0.0f);
+    if (!dialog) return;
+    dialog->setCallback([weak = engine::WeakPtr<GameScene>(this)](int result) {
+        if (result == kRateUsRated) Settings::set(Settings::kRateUs, true);
+        GameScene* scene = weak.get();
+        if (scene && scene->isRunning()) scene->checkPopups();
     });
 }
 

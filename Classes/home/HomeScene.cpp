@@ -7,6 +7,8 @@
 #include "Classes/daily/DailyTaskCalendarView.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/home/PuzzleListView.h"
+#include "Classes/menus/ExitDialog.h"
+#include "Classes/menus/SettingDialog.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
@@ -20,6 +22,7 @@
 #include "engine/render/TextureCache.h"
 #include "framework/layout/Align.h"
 #include "framework/layout/NodeMaker.h"
+#include "framework/nodes/NodeEvents.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/nodes/SafeArea.h"
 #include "framework/text/Format.h"
@@ -98,6 +101,7 @@ bool HomeScene::init(SceneState* state) {
     if (!StatefulScene::init(state)) return false;
     loadResources();
     if (!initLayout() || !initTabButtons()) return false;
+    registerKeyboardEvents(this);
 
     if (state) {
         restoreState(state);
@@ -121,6 +125,9 @@ bool HomeScene::initLayout() {
     // The counter stays when a tab hides the top bar.
     resetParent(_coinHud, _root);
     _coinHud->setTouchEnabled(true);
+    // The home screen plays no music, so the switch is only stored.
+    if (auto* settings = findChildById<FlatButton>(_topBar, "btn_setting"))
+        settings->setCallBack([] { show<SettingDialog>(false); });
     return true;
 }
 
@@ -254,6 +261,10 @@ void HomeScene::onExit() {
     AccountStore::shared().removeListener(this);
     unloadResources();
     StatefulScene::onExit();
+}
+
+void HomeScene::onKeyReleased(Key key, Event&) {
+    if (isBackKey(key)) show<ExitDialog>();
 }
 
 void HomeScene::onAdDisabled() {

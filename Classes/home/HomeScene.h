@@ -5,6 +5,7 @@
 
 #include "Classes/online/AccountListener.h"
 #include "Classes/online/AdDisableListener.h"
+#include "engine/input/Listeners.h"
 #include "framework/scenes/StatefulScene.h"
 
 class CoinHud;
@@ -43,6 +44,9 @@ public:
     void onEnter() override;
     void onEnterFinished() override;
     void onExit() override;
+    void onKeyPressed(engine::Key, engine::Event&) {}
+    /// The back key asks whether to leave the game.
+    void onKeyReleased(engine::Key key, engine::Event& event);
     void onAdDisabled() override;
     void onAccountChanged() override;
 

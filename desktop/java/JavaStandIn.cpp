@@ -206,10 +206,11 @@ void JavaStandIn::addFiles() {
 }
 
 void JavaStandIn::addPhoneFeatures() {
-    for (const char* name : {"signOutFacebook", "signOutGoogle", "pickImage", "vibrate",
-                             "performHapticFeedback", "requestNotificationPermission"}) {
+    for (const char* name : {"signOutFacebook", "signOutGoogle", "vibrate", "performHapticFeedback",
+                             "requestNotificationPermission"}) {
         addIgnored(kPlatformClass, name);
     }
+    add(kPlatformClass, "pickImage", std::function([this] { _imagePickWanted = true; }));
     addIgnored<Text, Text, Text>(kPlatformClass, "saveImageToGallery");
     addIgnored<int64_t, int>(kPlatformClass, "vibrateOneShot");
     addIgnored<int, int, Text, Text, bool>(kPlatformClass, "scheduleNotification");

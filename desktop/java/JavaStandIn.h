@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -38,6 +39,9 @@ public:
     /// The result type, as a descriptor writes it, of the methods of that name. Nothing when there is none.
     std::optional<std::string> resultTypeOf(const std::string& method) const;
 
+    /// Whether the game has asked for a picture since the last call. The host answers with a dropped file.
+    bool takeImagePick() { return _imagePickWanted.exchange(false); }
+
     /// The oldest advertisement that waits to be shown. The host asks between frames, and must end it.
     std::optional<Advertisement> takeAdvertisement();
 
@@ -70,6 +74,7 @@ private:
     std::map<std::string, Method> _methods;
     std::deque<Advertisement> _waitingAds;
     std::deque<SignInAnswer> _waitingSignIns;
+    std::atomic<bool> _imagePickWanted = false;
 };
 
 }  // namespace desktop

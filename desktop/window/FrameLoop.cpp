@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "bridge/exports/PlatformExports.h"
+#include "desktop/java/PickedImage.h"
 #include "engine/Engine.h"
 #include "engine/java/EntryPoints.h"
 #include "engine/scene/Director.h"
@@ -46,7 +47,16 @@ void FrameLoop::handle(const SDL_Event& event) {
         }
     }
     if (_minimised) return;
+    if (event.type == SDL_DROPFILE) return handleDrop(event.drop);
     _card ? handleOnCard(event) : _input.handle(event);
+}
+
+/// A file dropped while the game waits for a picture is the one that the player picks.
+void FrameLoop::handleDrop(const SDL_DropEvent& event) {
+    if (!event.file) return;
+    const std::string file = event.file;
+    SDL_free(event.file);
+    if (_java.takeImagePick()) handOverPickedImage(file);
 }
 
 // It acts on releases, so that the game hears no half of a click or key.

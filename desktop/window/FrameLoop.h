@@ -27,6 +27,7 @@ private:
 
     void handle(const SDL_Event& event);
     void handleOnCard(const SDL_Event& event);
+    void handleDrop(const SDL_DropEvent& event);
     void setMinimised(bool minimised);
     void followWindowSize();
     void runFrame();

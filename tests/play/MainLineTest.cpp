@@ -198,7 +198,8 @@ struct MainLineTest : Test {
     }
 
     LogCapture log;
-    Game game = Game::freshInstall();
+    // The rating, which has tests of its own, would stop the play after so many finds.
+    Game game = Game::freshInstall({.commands = {R"(java getStringConfig:rate_interval "")"}});
     Wallet owed{.coins = 0, .hints = 3};
     int lifetimeFinds = 0;
     int findsInGiftBox = 0;

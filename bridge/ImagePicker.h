@@ -1,0 +1,21 @@
+#pragma once
+
+// What the Java part answers to `zumbra::pickImage`: the engine custom event "ImagePickerEvent", whose user
+// data is an `ImagePickResult` that lives for the dispatch only.
+
+#include <cstdint>
+#include <string>
+
+namespace zumbra {
+
+inline constexpr char kImagePickerEvent[] = "ImagePickerEvent";
+
+}  // namespace zumbra
+
+struct ImagePickResult {
+    enum Code : int32_t { kPicked = 0, kNoPermission = 2 };
+
+    /// A file of the picture that its receiver may delete.
+    std::string path;
+    int32_t code = kPicked;
+};
