@@ -1,10 +1,14 @@
 #include <cstdlib>
 
 #include "bridge/Device.h"
+#include "bridge/Gallery.h"
+#include "bridge/ImagePicker.h"
 #include "bridge/Links.h"
 #include "bridge/PackageFiles.h"
 #include "bridge/RemoteConfig.h"
 #include "desktop/java/JavaStandIn.h"
+#include "desktop/java/PickedImage.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/java/Java.h"
 #include "tests/support/EngineTest.h"
@@ -25,6 +29,31 @@ struct LinkedStandIn {
 };
 
 using JavaStandIn = EngineTest;
+
+TEST_F(JavaStandIn, AnswersAPickWithACopyOfTheDroppedFile) {
+    LinkedStandIn java;
+    EXPECT_FALSE(java.standIn.takeImagePick());
+    zumbra::pickImage();
+    EXPECT_TRUE(java.standIn.takeImagePick());
+    EXPECT_FALSE(java.standIn.takeImagePick()) << "one drop answers one pick";
+
+    std::vector<ImagePickResult> picks;
+    auto* listener = makeAuto<CustomListener>(zumbra::kImagePickerEvent, [&](Event& event) {
+        picks.push_back(*static_cast<ImagePickResult*>(event.userData()));
+    });
+    Input::shared().addFixedListener(listener, 1);
+    const std::string dropped = Files::shared().writablePath() + "dropped.png";
+    ASSERT_TRUE(Files::shared().write(dropped, asBytes("picture")));
+    desktop::handOverPickedImage(dropped);
+    desktop::handOverPickedImage(dropped + ".missing");
+    Input::shared().removeListener(listener);
+
+    ASSERT_EQ(picks.size(), 2u);
+    EXPECT_EQ(picks[0].code, ImagePickResult::kPicked);
+    EXPECT_NE(picks[0].path, dropped);
+    EXPECT_EQ(Files::shared().readText(picks[0].path), "picture");
+    EXPECT_NE(picks[1].code, ImagePickResult::kPicked);
+}
 
 TEST_F(JavaStandIn, OpensOnlyWebAddresses) {
     std::vector<std::string> opened;
