@@ -9,6 +9,8 @@
 namespace zumbra {
 
 inline constexpr char kImagePickerEvent[] = "ImagePickerEvent";
+/// What the Java part answers to `zumbra::saveImageToGallery`; its user data is the `int32_t` code.
+inline constexpr char kImageSaveEvent[] = "ImageSaveEvent";
 
 }  // namespace zumbra
 

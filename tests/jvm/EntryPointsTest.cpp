@@ -9,12 +9,15 @@
 #include "bridge/Device.h"
 #include "bridge/Gallery.h"
 #include "bridge/Haptics.h"
+#include "bridge/ImagePicker.h"
 #include "bridge/JavaClasses.h"
 #include "bridge/Links.h"
 #include "bridge/Notifications.h"
 #include "bridge/PackageFiles.h"
 #include "bridge/RemoteConfig.h"
 #include "bridge/SignIn.h"
+#include "engine/input/Input.h"
+#include "engine/input/Listeners.h"
 #include "engine/io/Preferences.h"
 #include "engine/java/Java.h"
 #include "framework/AppHooks.h"
@@ -140,6 +143,26 @@ TEST_F(EntryPointsTest, AMissingMethodIsLoggedAndAWorkerIsHeardToo) {
     EXPECT_THAT(heard(), ElementsAre("vibrate"));
 }
 
+/// What the picture entry points tell the game, heard through their custom events.
+std::vector<std::string> pickedAndSaved(const std::string& path) {
+    using namespace engine;
+    std::vector<std::string> heard;
+    auto* picks = makeAuto<CustomListener>(zumbra::kImagePickerEvent, [&](Event& event) {
+        const auto* result = static_cast<ImagePickResult*>(event.userData());
+        heard.push_back("picked " + std::to_string(result->code) + " " + result->path);
+    });
+    auto* saves = makeAuto<CustomListener>(zumbra::kImageSaveEvent, [&](Event& event) {
+        heard.push_back("saved " + std::to_string(*static_cast<int32_t*>(event.userData())));
+    });
+    Input::shared().addFixedListener(picks, 1);
+    Input::shared().addFixedListener(saves, 1);
+    callJava(zumbra::kPlatformClass, "onImagePicked", path, 0);
+    callJava(zumbra::kPlatformClass, "onImageSaved", 3);
+    Input::shared().removeListener(picks);
+    Input::shared().removeListener(saves);
+    return heard;
+}
+
 TEST_F(EntryPointsTest, JavaReachesEveryEntryPoint) {
     using zumbra::kAdsClass;
     using zumbra::kPlatformClass;
@@ -168,6 +191,7 @@ TEST_F(EntryPointsTest, JavaReachesEveryEntryPoint) {
         callJava(kPlatformClass, answer, std::string(), std::string(), text, std::string());
     }
     EXPECT_EQ(callJava<std::string>(kPlatformClass, "passNulls"), "null");
+    EXPECT_EQ(pickedAndSaved(text), (std::vector<std::string>{"picked 0 " + text, "saved 3"}));
 
     EXPECT_TRUE(callJava<bool>(kProvider, "isRewardAd", 4));
     for (const char* event :

@@ -112,4 +112,6 @@ public final class Zumbra {
     static native void reportInstallReferrer(String text);
     static native void onFacebookSignInRsp(String uid, String accessToken, String name, String avatar);
     static native void onGoogleSignInRsp(String id, String idToken, String name, String avatar);
+    static native void onImagePicked(String path, int code);
+    static native void onImageSaved(int code);
 }
