@@ -109,6 +109,7 @@ Url::Parts Url::parseText(const std::string& text) {
     Parts parts;
     if (text.size() > kMaxTextLength) throw parse_error("URI is longer than 8000 characters");
 
+    // Every part is checked before any is decoded, so that of two faults the earlier one is reported.
     std::string_view rest = text;
     const size_t mark = text.find_first_of(":/?#");
     if (mark == std::string::npos) {
@@ -123,33 +124,38 @@ Url::Parts Url::parseText(const std::string& text) {
         rest.remove_prefix(mark + 1);
     }
 
+    Authority authority{.ipVersion = kNoAuthority};
     if (rest.starts_with("//")) {
         rest.remove_prefix(2);
         const size_t end = std::min(rest.find_first_of("/?#"), rest.size());
-        const Authority authority = readAuthority(rest.substr(0, end), text);
-        parts.userInfo = decoded(authority.rawUserInfo);
-        parts.ipVersion = authority.ipVersion;
-        parts.host = hostByVersion(decoded(authority.rawHost), authority.ipVersion);
-        parts.port = authority.port;
+        authority = readAuthority(rest.substr(0, end), text);
         rest.remove_prefix(end);
     }
 
     const size_t pathEnd = std::min(rest.find_first_of("?#"), rest.size());
     const std::string_view path = rest.substr(0, pathEnd);
     if (!allIn(path, kPathSet)) refuse("Path", path, text);
-    parts.path = withoutDotSegments(decoded(path));
     rest.remove_prefix(pathEnd);
 
+    std::string_view query;
     if (rest.starts_with('?')) {
         const size_t queryEnd = std::min(rest.find('#'), rest.size());
-        parts.query = readQuery(rest.substr(1, queryEnd - 1), text);
+        query = rest.substr(1, queryEnd - 1);
         rest.remove_prefix(queryEnd);
     }
+    std::string_view fragment;
     if (rest.starts_with('#')) {
-        const std::string_view fragment = rest.substr(1);
+        fragment = rest.substr(1);
         if (!allIn(fragment, kQuerySet)) refuse("Fragment", fragment, text);
-        parts.fragment = decoded(fragment);
     }
+
+    parts.userInfo = decoded(authority.rawUserInfo);
+    parts.ipVersion = authority.ipVersion;
+    parts.host = hostByVersion(decoded(authority.rawHost), authority.ipVersion);
+    parts.port = authority.port;
+    parts.path = withoutDotSegments(decoded(path));
+    parts.fragment = decoded(fragment);
+    parts.query = readQuery(query, text);
     return parts;
 }
 

@@ -164,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"?a b=1", "Query key 'a b' in '?a b=1' is invalid"},
                     Refused{"?a=<", "Query value '<' in '?a=<' is invalid"},
                     Refused{"#a#b", "Fragment 'a#b' in '#a#b' is invalid"},
+                    // Escapes are decoded only once every part has passed its check.
+                    Refused{"?a=%zz#a#b", "Fragment 'a#b' in '?a=%zz#a#b' is invalid"},
+                    Refused{"/%zz#a#b", "Fragment 'a#b' in '/%zz#a#b' is invalid"},
                     Refused{std::string(8001, 'a'), "URI is longer than 8000 characters"}));
 
 std::string built(Url& url) {
