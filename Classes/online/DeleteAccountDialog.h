@@ -27,7 +27,5 @@ protected:
     void makeContent() override;
 
 private:
-    static void onDeleteReply(bool ok);
-
     DeleteProcess _process = DeleteProcess::Confirm;
 };

@@ -158,6 +158,24 @@ TEST_F(AccountTest, SigningOutTellsTheProviderAndEmptiesTheFileAtOnce) {
     }
 }
 
+TEST_F(AccountTest, EventsNameTheProviderOfABoundAccountAndNoneForAGuest) {
+    const std::pair<int, Json> cases[] = {
+        {0, nullptr},
+        {kFacebook, {{"way", "fb"}}},
+        {kApple, {{"way", "apple"}}},
+        {kGoogle, {{"way", "google"}}},
+    };
+    for (const auto& [type, params] : cases) {
+        EXPECT_EQ(AccountStore::getEventParams(static_cast<AccountType>(type)), params) << type;
+        giveAccount(type);
+        restartEngine();
+        EXPECT_EQ(account().getSignedInAccountEventParams(), params) << type;
+    }
+    EXPECT_EQ(AccountStore::getEventParams(static_cast<AccountType>(4)), nullptr);
+    account().signOut();
+    EXPECT_EQ(account().getSignedInAccountEventParams(), nullptr);
+}
+
 TEST_F(AccountTest, AGuestNeitherSyncsNorLosesProgress) {
     giveAccount();
     giveProgress();
