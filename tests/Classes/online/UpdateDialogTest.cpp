@@ -72,6 +72,22 @@ TEST_F(UpdateDialogTest, ThePanelGrowsWithTheMessageAndPlacesOneToThreeButtons) 
     }
 }
 
+TEST_F(UpdateDialogTest, ButtonsGivenAsAnObjectTakeOneMemberEach) {
+    const Json offer = {{"buttons",
+                         {{"a", {{"title", "First"}, {"action", "update"}}},
+                          {"b", {{"title", "Second"}, {"action", "cancel"}}}}}};
+    auto* dialog = open(offer);
+    Node* panel = panelOf(dialog);
+    const char* titles[] = {"First", "Second"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = dynamic_cast<FlatButton*>(panel->childByTag(i));
+        ASSERT_TRUE(button && button->label()) << i;
+        EXPECT_EQ(button->label()->text(), titles[i]);
+    }
+    tapButton(dialog, 1);
+    EXPECT_EQ(results, std::vector{int(BaseUpdateDialog::Cancel)});
+}
+
 TEST_F(UpdateDialogTest, EachActionReportsOnceAndOnlyTheUpdateLeavesItOpen) {
     const struct {
         const char* action;
