@@ -84,7 +84,9 @@ void UpdateDialog::updateLayout() {
     Label* message = getMessageLabel();
     if (message && shouldUseTTF()) message->setLineHeight(kMessageLineHeight);
 
-    const float messageHeight = message ? message->contentSize().height * message->scale().y : 0;
+    // A layout without a message gives the room of the whole screen.
+    const float messageHeight =
+        message ? message->contentSize().height * message->scale().y : visibleSize().height;
     const float width = _content->contentSize().width * _content->scale().x;
     _content->setContentSize({width, messageHeight + kHeightAboveMessage + extra});
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iterator>
+
 #include "bridge/Links.h"
 #include "engine/io/Preferences.h"
 #include "engine/text/Label.h"
@@ -35,7 +37,7 @@ void BaseUpdateDialog::bindMessage(const Json& offer) {
     _buttonCount = static_cast<int>(buttons.is_null() ? 0 : buttons.is_structured() ? buttons.size() : 1);
     for (int i = 0; i < _buttonCount; ++i) {
         const Json entry = buttons.is_array()    ? buttons[i]
-                           : buttons.is_object() ? buttons.begin().value()
+                           : buttons.is_object() ? std::next(buttons.begin(), i).value()
                                                  : buttons;
         if (FlatButton* button = getButton(i)) bindButton(button, entry, offerId);
     }

@@ -3,11 +3,13 @@
 
 #include <fstream>
 
+#include "Classes/home/HomeScene.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/Director.h"
 #include "tests/play/Game.h"
 
 namespace tests {
@@ -79,6 +81,25 @@ TEST(HomePopupsTest, APromotionStoredAheadOfTheClockIsNotShown) {
     const auto tomorrow = static_cast<int>(engine::Clock::shared().now() + 86400);
     Settings::set(Settings::kEventTaskLastPromotedTime, tomorrow);
     finishFirstPicture(game);
+    EXPECT_EQ(popups(game), std::vector<std::string>{kDailyDialog});
+}
+
+TEST(HomePopupsTest, TheDailyPromotionWaitsForTheReturnFromAClassicPicture) {
+    Game game = Game::atHome({.promotions = true});
+    finishFirstPicture(game);
+    closeWith(game, "Later", kHuntDialog);
+
+    // Built again from its state, but with no picture left behind.
+    auto* home = dynamic_cast<HomeScene*>(engine::Director::shared().runningScene());
+    ASSERT_NE(home, nullptr);
+    engine::Director::shared().replaceScene(home->getState()->restore());
+    game.wait(1s);
+    EXPECT_TRUE(popups(game).empty());
+
+    game.play(0);
+    game.tap("btn_home");
+    game.waitForScreen("HomeScene");
+    game.wait(0.5s);
     EXPECT_EQ(popups(game), std::vector<std::string>{kDailyDialog});
 }
 

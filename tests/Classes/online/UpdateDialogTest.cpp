@@ -54,14 +54,19 @@ TEST_F(UpdateDialogTest, ThePanelGrowsWithTheMessageAndPlacesOneToThreeButtons) 
         std::vector<std::string> actions;
         float heightBelowMessage;
         std::vector<float> bottoms;
+        /// Over where the panel sits with two buttons.
+        float rise;
     } cases[] = {
-        {{"update"}, 670, {80}},
-        {{"update", "skip"}, 810, {216, 50}},
-        {{"update", "skip", "cancel"}, 810, {216, 50, -156}},
+        {{"update", "skip"}, 810, {216, 50}, 0},
+        {{"update"}, 670, {80}, -50},
+        {{"update", "skip", "cancel"}, 810, {216, 50, -156}, 50},
     };
-    for (const auto& [actions, below, bottoms] : cases) {
+    float twoButtonY = 0;
+    for (const auto& [actions, below, bottoms, rise] : cases) {
         auto* dialog = open(offerWith(actions));
         Node* panel = panelOf(dialog);
+        if (actions.size() == 2) twoButtonY = panel->position().y;
+        EXPECT_FLOAT_EQ(panel->position().y, twoButtonY + rise) << actions.size();
         const Label* message = qelvar::findChildById<Label>(panel, "label_msg");
         EXPECT_FLOAT_EQ(panel->contentSize().height, message->contentSize().height + below);
         for (size_t i = 0; i < bottoms.size(); ++i) {
@@ -70,6 +75,22 @@ TEST_F(UpdateDialogTest, ThePanelGrowsWithTheMessageAndPlacesOneToThreeButtons) 
         dialog->removeFromParent();
         runFrames(1);
     }
+}
+
+TEST_F(UpdateDialogTest, ButtonsGivenAsAnObjectTakeOneMemberEach) {
+    const Json offer = {{"buttons",
+                         {{"a", {{"title", "First"}, {"action", "update"}}},
+                          {"b", {{"title", "Second"}, {"action", "cancel"}}}}}};
+    auto* dialog = open(offer);
+    Node* panel = panelOf(dialog);
+    const char* titles[] = {"First", "Second"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = dynamic_cast<FlatButton*>(panel->childByTag(i));
+        ASSERT_TRUE(button && button->label()) << i;
+        EXPECT_EQ(button->label()->text(), titles[i]);
+    }
+    tapButton(dialog, 1);
+    EXPECT_EQ(results, std::vector{int(BaseUpdateDialog::Cancel)});
 }
 
 TEST_F(UpdateDialogTest, EachActionReportsOnceAndOnlyTheUpdateLeavesItOpen) {
