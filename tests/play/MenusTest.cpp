@@ -7,6 +7,7 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/game/picture/PictureWidget.h"
 #include "Classes/model/player/Settings.h"
+#include "Classes/online/SignInDialog.h"
 #include "framework/AppHooks.h"
 #include "framework/text/Language.h"
 #include "tests/play/Game.h"
@@ -124,6 +125,19 @@ TEST(SettingsDialog, ContactUsOpensTheFeedbackFormOverIt) {
     EXPECT_TRUE(game.sees("qelvar::FeedbackDialog"));
     EXPECT_TRUE(game.sees("SettingDialog"));
     EXPECT_EQ(std::ranges::count(game.events(), "Setting_contact_click"), 1);
+}
+
+TEST(SettingsDialog, ASignInMadeElsewhereClosesIt) {
+    Game game = Game::atHome();
+    openSettings(game);
+    qelvar::show<SignInDialog>();
+    game.waitFor("Sign in with Google");
+    game.wait(0.5s);
+    EXPECT_TRUE(game.sees("SettingDialog"));
+    game.tap("Sign in with Google");
+    game.waitFor("Signed In");
+    game.wait(1s);
+    EXPECT_FALSE(game.sees("SettingDialog"));
 }
 
 TEST(LanguageDialog, ASwitchInAGameRebuildsItInTheNewLanguageWithItsFindsAndCamera) {
