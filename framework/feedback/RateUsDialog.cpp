@@ -52,7 +52,7 @@ void openStoreReview() {
 }  // namespace
 
 bool RateUsDialog::init(FeedbackHelperBase* helper, const RateUsDialogOption& option, float delay) {
-    _feedbackHelper = helper;
+    feedbackHelper = helper;
     _option = option;
     gRateReportAllowed = true;
     return DialogBase::init(delay);
@@ -75,7 +75,7 @@ void RateUsDialog::showGreet() {
 }
 
 void RateUsDialog::showComment() {
-    _page = kComment;
+    page = kComment;
     _commentPage = makeNodeWithXml(this, _option.commentLayout);
     hide(_greetPage);
     if (!_commentPage) return;
@@ -87,7 +87,7 @@ void RateUsDialog::showComment() {
 }
 
 void RateUsDialog::showThank() {
-    _page = kThank;
+    page = kThank;
     _thankPage = makeNodeWithXml(this, _option.thankLayout);
     hide(_commentPage);
     _stars.clear();
@@ -96,31 +96,31 @@ void RateUsDialog::showThank() {
     onButton(_thankPage, "btn_ok", kThank, &RateUsDialog::finish);
 }
 
-void RateUsDialog::findStars(Node* page, void (RateUsDialog::*onStar)(int)) {
+void RateUsDialog::findStars(Node* root, void (RateUsDialog::*onStar)(int)) {
     _stars.clear();
     for (int n = 1; n <= kStarTotal; ++n) {
-        auto* star = findChildById<FlatButton>(page, formatText("star_%d", n));
+        auto* star = findChildById<FlatButton>(root, formatText("star_%d", n));
         if (!star) continue;
         _stars.push_back(star);
         star->setCallBack([this, onStar, index = n - 1] { (this->*onStar)(index); });
     }
 }
 
-void RateUsDialog::onButton(Node* page, const char* id, Page onPage, void (RateUsDialog::*action)()) {
-    auto* button = findChildById<FlatButton>(page, id);
+void RateUsDialog::onButton(Node* root, const char* id, Page onPage, void (RateUsDialog::*action)()) {
+    auto* button = findChildById<FlatButton>(root, id);
     if (!button) return;
     button->setCallBack([this, onPage, action] {
-        if (_page == onPage) (this->*action)();
+        if (page == onPage) (this->*action)();
     });
 }
 
 void RateUsDialog::redoLayout() {
     for (size_t i = 0; i < _stars.size(); ++i) {
-        _stars[i]->setIcon(static_cast<int>(i) < _starCount ? _option.starSelectedIcon
-                                                            : _option.starUnselectedIcon);
+        _stars[i]->setIcon(static_cast<int>(i) < starCount ? _option.starSelectedIcon
+                                                           : _option.starUnselectedIcon);
     }
-    if (_page != kComment || _starCount >= kStarTotal || !_commentPage) return;
-    const bool high = _starCount == kHighStars;
+    if (page != kComment || starCount >= kStarTotal || !_commentPage) return;
+    const bool high = starCount == kHighStars;
     const auto text = [high](const char* what) {
         return L_STR(formatText("ZUMBRA_RATE_US_V2_%s_STAR_%s", high ? "HIGH" : "LOW", what));
     };
@@ -132,9 +132,9 @@ void RateUsDialog::redoLayout() {
 // ---- Choices
 
 void RateUsDialog::onGreetStar(int index) {
-    if (_page != kGreet) return;
-    _starCount = index + 1;
-    if (_starCount == kStarTotal) {
+    if (page != kGreet) return;
+    starCount = index + 1;
+    if (starCount == kStarTotal) {
         rate();
     } else {
         showComment();
@@ -143,14 +143,14 @@ void RateUsDialog::onGreetStar(int index) {
 }
 
 void RateUsDialog::onCommentStar(int index) {
-    if (_page != kComment) return;
-    _starCount = index + 1;
-    if (_starCount == kStarTotal) rate();
+    if (page != kComment) return;
+    starCount = index + 1;
+    if (starCount == kStarTotal) rate();
     redoLayout();
 }
 
 void RateUsDialog::rate() {
-    app::reportEvent("Rate_submit", starsParam(_starCount));
+    app::reportEvent("Rate_submit", starsParam(starCount));
     // On the scene, so that it still comes once the dialog has gone.
     if (Scene* scene = Director::shared().activeScene()) {
         scene->scheduleOnce(kStoreKey, kStoreDelay, openStoreReview);
@@ -171,16 +171,16 @@ void RateUsDialog::finish() {
 }
 
 Json RateUsDialog::generateFeedbackMessage(std::string text) {
-    return FeedbackDialog::generateFeedbackMessage(_feedbackHelper, {}, text, "");
+    return FeedbackDialog::generateFeedbackMessage(feedbackHelper, {}, text, "");
 }
 
 void RateUsDialog::submit() {
     const auto* box = findChildById<EditBox>(_commentPage, "editbox");
     const std::string text = truncated(box ? box->text() : "", kLongestComment);
-    const Json body = {{"star", _starCount}, {"content", text}};
+    const Json body = {{"star", starCount}, {"content", text}};
     exp::LoadingLayer::show("", 0);
 
-    if (gRateReportAllowed && !text.empty() && _feedbackHelper) {
+    if (gRateReportAllowed && !text.empty() && feedbackHelper) {
         const Json report = generateFeedbackMessage(text);
         gRateReportAllowed = false;
         FeedbackDialog::POST(kFeedbackUrl, report,
@@ -197,25 +197,25 @@ void RateUsDialog::submit() {
 }
 
 void RateUsDialog::onCommentPosted(bool ok) {
-    if (ok) app::reportEvent("Rate_submit", starsParam(_starCount));
+    if (ok) app::reportEvent("Rate_submit", starsParam(starCount));
     showThank();
     exp::LoadingLayer::dismiss();
 }
 
 // ---- Animations
 
-void RateUsDialog::show(Node* page, float delay) {
-    if (!page) return;
-    page->stopAllActions();
-    page->setScale(0);
-    page->runAction(act::sequence(act::delay(delay), act::show(), act::scaleTo(0, 0.2f),
+void RateUsDialog::show(Node* root, float delay) {
+    if (!root) return;
+    root->stopAllActions();
+    root->setScale(0);
+    root->runAction(act::sequence(act::delay(delay), act::show(), act::scaleTo(0, 0.2f),
                                   act::scaleTo(0.16f, 1.15f), act::scaleTo(0.16f, 1.0f)));
 }
 
-void RateUsDialog::hide(Node* page) {
-    if (!page) return;
-    page->stopAllActions();
-    page->runAction(act::sequence(act::scaleTo(kExitSeconds, 0.0f), act::hide()));
+void RateUsDialog::hide(Node* root) {
+    if (!root) return;
+    root->stopAllActions();
+    root->runAction(act::sequence(act::scaleTo(kExitSeconds, 0.0f), act::hide()));
 }
 
 void RateUsDialog::showEnterAnimation(float delay) {

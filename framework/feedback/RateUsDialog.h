@@ -44,25 +44,25 @@ protected:
     void later();
     Json generateFeedbackMessage(std::string text);
 
-    void show(engine::Node* page, float delay);
-    void hide(engine::Node* page);
+    void show(engine::Node* root, float delay);
+    void hide(engine::Node* root);
 
 private:
     enum Page { kGreet = 0, kComment = 1, kThank = 2 };
 
-    void findStars(engine::Node* page, void (RateUsDialog::*onStar)(int));
+    void findStars(engine::Node* root, void (RateUsDialog::*onStar)(int));
     void onGreetStar(int index);
     void onCommentStar(int index);
     void submit();
     void onCommentPosted(bool ok);
     /// Wires a button that works on this page alone.
-    void onButton(engine::Node* page, const char* id, Page onPage, void (RateUsDialog::*action)());
+    void onButton(engine::Node* root, const char* id, Page onPage, void (RateUsDialog::*action)());
     void finish();
 
     RateUsDialogOption _option;
-    FeedbackHelperBase* _feedbackHelper = nullptr;
-    int32_t _starCount = 0;
-    int32_t _page = kGreet;
+    FeedbackHelperBase* feedbackHelper = nullptr;
+    int32_t starCount = 0;
+    int32_t page = kGreet;
     engine::Node* _greetPage = nullptr;
     engine::Node* _commentPage = nullptr;
     engine::Node* _thankPage = nullptr;
