@@ -121,9 +121,9 @@ void SplashScene::doStart() {
 void SplashScene::checkUpdate() {
     AccountStore::shared().signInAnonymously([](bool ok) {
         if (ok) {
+            UpdateChecker::startCheck();
             PuzzleStore::shared().checkUpdate();
             ChallengeManager::shared().checkUpdate();
-            UpdateChecker::startCheck();
         }
         AccountStore::shared().syncFromServer();
     });
