@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Classes/game/footer/FooterTimer.h"
 #include "Classes/game/picture/TreasureWidget.h"
 #include "Classes/model/challenge/ChallengeCollection.h"
 #include "Classes/model/challenge/ChallengePuzzleData.h"
@@ -27,19 +28,6 @@ using namespace qelvar;
 namespace {
 
 constexpr Color kText{51, 51, 51, 255};
-constexpr Color kGreen{22, 219, 55, 255};
-constexpr Color kOrange{255, 144, 25, 255};
-constexpr Color kRed{255, 25, 74, 255};
-
-// The cues, in seconds left.
-constexpr float kHurry = 30;
-constexpr float kRush = 10;
-constexpr float kAlarm = 3;
-
-constexpr int kClockTrack = 1;
-constexpr char kClockLoop[] = "clock_loop";
-constexpr char kClockJump[] = "clock_jump";
-
 constexpr char kBlast[] = "particle/light_blast.plist";
 
 // Random landings of the finds after the slots.
@@ -57,52 +45,13 @@ QelvarProgressTimer* makeTimerOn(Node* parent, const std::string& image) {
 
 bool ChallengeGameFooter::init(GameData* gameData) {
     if (!GameFooter::init(gameData)) return false;
-    readTimeLeft();
-    makeTimer();
+    _timer = make<FooterTimer>(this, gameData);
     makeFoundProgress();
     makeTreasureContainer();
     return true;
 }
 
-void ChallengeGameFooter::readTimeLeft() {
-    _timeLeft = std::max(_gameData->countDown - _gameData->elapsed, 0.0f);
-}
-
 // ---- Building
-
-void ChallengeGameFooter::makeTimer() {
-    NineSlice* background = makeScale9Sprite(this, "challenge/time_progress_bg.png", {25, 15, 2, 2});
-    if (!background) return;
-    background->setContentSize({485, 32});
-    background->setAnchor({0, 0});
-    background->setPosition({40, 45});
-    const Vec2 barCenter = background->position() + Vec2(485, 32) / 2.0f;
-    background->setAnchor({0.5f, 0.5f});
-    background->setPosition(barCenter);
-
-    _timeBar = makeTimerOn(this, "challenge/time_progress_bar.png");
-    if (_timeBar) {
-        _timeBar->setType(ProgressTimer::Type::Bar);
-        _timeBar->setMidpoint({0, 0.5f});
-        _timeBar->setBarChangeRate({1, 0});
-        _timeBar->setPercentage(100);
-        _timeBar->setColor(kGreen);
-        _timeBar->setPosition(barCenter);
-    }
-
-    _clock = make<SpineAnimation>(this, "spine/challenge/clock.json", "spine/challenge/clock.atlas");
-    if (_clock) {
-        _clock->setName("clock");
-        _clock->setAnimation(kClockTrack, kClockLoop, true);
-    }
-
-    _timeLabel = makeBoldLabel(this, formatDuration(static_cast<int>(_gameData->countDown)), 40, kText);
-    _timeLabel->setAnchor({0, 0.5f});
-    const float width = _timeLabel->contentSize().width * _timeLabel->scale().x;
-    const float left = barCenter.x - (width + 48) / 2;
-    if (_clock) _clock->setPosition({left + 20, 114});
-    _timeLabel->setPosition({left + 48, 110});
-}
 
 void ChallengeGameFooter::makeFoundProgress() {
     Sprite* background = makeSprite(this, "challenge/progress_bg.png");
@@ -189,28 +138,13 @@ void ChallengeGameFooter::showFoundCount() {
 // ---- The clock
 
 void ChallengeGameFooter::update(float seconds) {
-    const float before = _timeLeft;
-    const float after = before - seconds;
-    if (before > kHurry && after <= kHurry) {
-        if (_timeBar) _timeBar->setColor(kOrange);
-    } else if (before > kRush && after <= kRush) {
-        if (_timeBar) _timeBar->setColor(kRed);
-        if (_clock) _clock->setAnimation(kClockTrack, kClockJump, true);
-    } else if (before > kAlarm && after <= kAlarm) {
-        Sounds::playEffect(Sounds::EffectType::EVENT_ALARM_OVER);
-    }
-    _timeLeft = std::max(after, 0.0f);
-    showTimeLeft();
-}
-
-void ChallengeGameFooter::showTimeLeft() {
-    const float countDown = _gameData->countDown;
-    if (_timeBar) _timeBar->setPercentage(countDown > 0 ? _timeLeft * 100 / countDown : 0);
-    _timeLabel->setText(formatDuration(static_cast<int>(_timeLeft)));
+    if (_timer) _timer->tick(seconds);
 }
 
 void ChallengeGameFooter::onGameRevive() {
-    readTimeLeft();
-    if (_timeBar) _timeBar->setColor(kOrange);
-    if (_clock) _clock->setAnimation(kClockTrack, kClockLoop, true);
+    if (_timer) _timer->revive();
+}
+
+float ChallengeGameFooter::getTimeLeft() const {
+    return _timer ? _timer->getTimeLeft() : 0;
 }

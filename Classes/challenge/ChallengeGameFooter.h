@@ -10,9 +10,9 @@ class ClippingNode;
 class Label;
 }  // namespace engine
 
+class FooterTimer;
 namespace qelvar {
 class QelvarProgressTimer;
-class SpineAnimation;
 }  // namespace qelvar
 
 /// The footer of a timed challenge: a bar that runs down with the time left, a ring of the items found
@@ -29,27 +29,21 @@ public:
 
     void update(float seconds) override;
 
-    float getTimeLeft() const { return _timeLeft; }
+    float getTimeLeft() const;
 
 private:
-    void makeTimer();
     void makeFoundProgress();
     void makeTreasureContainer();
 
-    void readTimeLeft();
-    void showTimeLeft();
     void showFoundCount();
 
-    float _timeLeft = 0;
     /// Where the first finds lie in the window; later ones fall anywhere near its middle.
     static constexpr std::array<engine::Vec2, 4> kSlots{{{-33, -32}, {33, -32}, {-33, 19}, {33, 19}}};
     /// The order in which the items that are on their way were found, from 0.
     std::unordered_map<const TreasureWidget*, int> _slotOf;
 
     // Children.
-    qelvar::QelvarProgressTimer* _timeBar = nullptr;
-    engine::Label* _timeLabel = nullptr;
-    qelvar::SpineAnimation* _clock = nullptr;
+    FooterTimer* _timer = nullptr;
     qelvar::QelvarProgressTimer* _foundRing = nullptr;
     engine::Label* _foundLabel = nullptr;
     engine::ClippingNode* _treasureContainer = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/game/footer/FooterTimer.h"
 #include "Classes/game/picture/TreasureWidget.h"
 #include "Classes/ui/NumberFont.h"
 #include "Classes/ui/Sounds.h"
@@ -18,73 +19,18 @@ using namespace engine;
 
 namespace {
 
-constexpr char kClockName[] = "clock";
-constexpr Color kLateBar{255, 144, 25};
-constexpr Color kLastBar{255, 25, 74};
-// The bar changes at these seconds left, and the alarm sounds at the last.
-constexpr float kLateSeconds = 30;
-constexpr float kLastSeconds = 10;
-constexpr float kAlarmSeconds = 3;
-
 constexpr Color kDarkText{51, 51, 51, 255};
 constexpr float kCoinLabelLeft = 60;
 /// A coin lies above everything in the picture; in flight it stays below the dialogs and the sparks.
 constexpr int kFlightZOrder = 100;
 
-/// Whether the time left went from above to at most `mark`.
-bool crosses(float before, float after, float mark) {
-    return before > mark && after <= mark;
-}
-
-std::string formatSeconds(float seconds) {
-    return qelvar::formatDuration(static_cast<int>(seconds));
-}
-
 }  // namespace
 
 bool EventTaskGameFooter::init(GameData* gameData) {
     if (!GameFooter::init(gameData)) return false;
-    _timeLeft = timeLeftInGame();
-    makeTimer();
+    _timer = qelvar::make<FooterTimer>(this, gameData);
     makeCoinBox();
     return true;
-}
-
-float EventTaskGameFooter::timeLeftInGame() const {
-    return std::max(_gameData->countDown - _gameData->elapsed, 0.0f);
-}
-
-void EventTaskGameFooter::makeTimer() {
-    constexpr Rect kBackground{40, 45, 485, 32};
-    NineSlice* background = qelvar::makeScale9Sprite(this, "challenge/time_progress_bg.png", {25, 15, 2, 2});
-    if (background) {
-        background->setContentSize(kBackground.size());
-        background->setPosition(kBackground.center());
-    }
-
-    _timeBar = qelvar::create<qelvar::QelvarProgressTimer>(
-        qelvar::makeSprite(nullptr, "challenge/time_progress_bar.png"));
-    if (_timeBar) {
-        _timeBar->setType(ProgressTimer::Type::Bar);
-        _timeBar->setMidpoint({0, 0.5f});
-        _timeBar->setBarChangeRate({1, 0});
-        _timeBar->setPercentage(100);
-        _timeBar->setColor({22, 219, 55});
-        _timeBar->setPosition(kBackground.center());
-        addChild(_timeBar);
-    }
-
-    _clock = qelvar::make<qelvar::SpineAnimation>(this, "spine/challenge/clock.json");
-    _clock->setName(kClockName);
-    _clock->setAnimation(1, "clock_loop", true);
-
-    _timeLabel = qelvar::makeBoldLabel(this, formatSeconds(_gameData->countDown), 40, kDarkText);
-    _timeLabel->setAnchor({0, 0.5f});
-    // The clock and the time stand together over the middle of the bar.
-    const float width = _timeLabel->contentSize().width * _timeLabel->scale().x;
-    const float left = kBackground.center().x - (width + 48) / 2;
-    _clock->setPosition({left + 20, 114});
-    _timeLabel->setPosition({left + 48, 110});
 }
 
 void EventTaskGameFooter::makeCoinBox() {
@@ -131,23 +77,9 @@ void EventTaskGameFooter::onTreasureReachDest(TreasureWidget* item) {
 // ---- Time
 
 void EventTaskGameFooter::update(float seconds) {
-    const float before = _timeLeft;
-    const float after = before - seconds;
-    if (crosses(before, after, kLateSeconds)) {
-        if (_timeBar) _timeBar->setColor(kLateBar);
-    } else if (crosses(before, after, kLastSeconds)) {
-        if (_timeBar) _timeBar->setColor(kLastBar);
-        _clock->setAnimation(1, "clock_jump", true);
-    } else if (crosses(before, after, kAlarmSeconds)) {
-        Sounds::playEffect(Sounds::EffectType::EVENT_ALARM_OVER);
-    }
-    _timeLeft = std::max(after, 0.0f);
-    if (_timeBar && _gameData->countDown > 0) _timeBar->setPercentage(_timeLeft * 100 / _gameData->countDown);
-    _timeLabel->setText(formatSeconds(_timeLeft));
+    if (_timer) _timer->tick(seconds);
 }
 
 void EventTaskGameFooter::onGameRevive() {
-    _timeLeft = timeLeftInGame();
-    if (_timeBar) _timeBar->setColor(kLateBar);
-    _clock->setAnimation(1, "clock_loop", true);
+    if (_timer) _timer->revive();
 }

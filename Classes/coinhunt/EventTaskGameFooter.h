@@ -7,10 +7,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-namespace qelvar {
-class QelvarProgressTimer;
-class SpineAnimation;
-}  // namespace qelvar
+class FooterTimer;
 
 /// The footer of a coin hunt: the time left, on a bar that turns orange and then red as it runs out, and a
 /// box into which every coin flies, with what the coins found are worth.
@@ -27,16 +24,11 @@ public:
     void update(float seconds) override;
 
 private:
-    void makeTimer();
     void makeCoinBox();
     void showCoinCount();
-    float timeLeftInGame() const;
 
-    float _timeLeft = 0;
     // Children; each is null when its picture is missing.
-    qelvar::QelvarProgressTimer* _timeBar = nullptr;
-    qelvar::SpineAnimation* _clock = nullptr;
-    engine::Label* _timeLabel = nullptr;
+    FooterTimer* _timer = nullptr;
     engine::Sprite* _coinBox = nullptr;
     engine::Label* _coinLabel = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "Classes/challenge/ChallengeGameFooter.h"
+#include "Classes/game/footer/FooterTimer.h"
 #include "Classes/model/challenge/ChallengeCollection.h"
 #include "Classes/model/challenge/ChallengePuzzleData.h"
 #include "Classes/model/levels/PuzzleData.h"
@@ -50,9 +51,13 @@ struct ChallengeFooterTest : tests::WithSilentJava, tests::AssetsTest {
         footer->update(seconds);
     }
 
-    /// The time bar, which comes before the ring.
-    qelvar::QelvarProgressTimer* firstTimer() const {
+    const Node& timer() const {
         for (Node* child : footer->children())
+            if (auto* timer = dynamic_cast<FooterTimer*>(child)) return *timer;
+        throw std::runtime_error("no timer");
+    }
+    qelvar::QelvarProgressTimer* firstTimer() const {
+        for (Node* child : timer().children())
             if (auto* timer = dynamic_cast<qelvar::QelvarProgressTimer*>(child)) return timer;
         return nullptr;
     }
@@ -61,7 +66,7 @@ struct ChallengeFooterTest : tests::WithSilentJava, tests::AssetsTest {
         return clock->skeleton()->track(1)->animationName();
     }
     std::string timeText() const {
-        for (Node* child : footer->children())
+        for (Node* child : timer().children())
             if (auto* label = dynamic_cast<Label*>(child);
                 label && label->text().find('/') == std::string::npos)
                 return label->text();
