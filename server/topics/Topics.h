@@ -9,6 +9,7 @@
 namespace server {
 
 void addAccountPaths(Routes& routes);
+void addActivityPaths(Routes& routes);
 void addBonusPaths(Routes& routes);
 void addEventPaths(Routes& routes);
 void addFeedbackPaths(Routes& routes);
@@ -17,7 +18,8 @@ void addLevelPaths(Routes& routes);
 void addPackagePaths(Routes& routes);
 void addUpdatePaths(Routes& routes);
 
-inline constexpr std::array kTopics = {addAccountPaths, addBonusPaths, addEventPaths,   addFeedbackPaths,
-                                       addFilePaths,    addLevelPaths, addPackagePaths, addUpdatePaths};
+inline constexpr std::array kTopics = {addAccountPaths, addActivityPaths, addBonusPaths,
+                                       addEventPaths,   addFeedbackPaths, addFilePaths,
+                                       addLevelPaths,   addPackagePaths,  addUpdatePaths};
 
 }  // namespace server
