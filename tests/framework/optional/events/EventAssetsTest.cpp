@@ -101,6 +101,24 @@ TEST_F(EventAssetsTest, AnEventThatTheServerDisablesLosesItsFilesAndItsPlaceInTh
     EXPECT_THAT(reported("EVT_download_start"), SizeIs(2)) << "a disabled event is not downloaded";
 }
 
+TEST_F(EventAssetsTest, AnEventRemovedWhileItIsUnpackedStaysRemoved) {
+    publishEvent(7, kPackage);
+    manager().checkUpdate();
+    // The reply, then the download, whose end queues the unpacking.
+    runFrames(2);
+    const RefPtr<EventAsset> asset = manager().findAssetById(7);
+    ASSERT_NE(asset, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(cacheFolder + "7.zip"));
+    ASSERT_FALSE(std::filesystem::exists(cacheFolder + "7"));
+
+    manager().removeAsset(asset);
+    runFrames(3);
+    EXPECT_EQ(asset->st, EventAsset::Removed);
+    EXPECT_EQ(manager().getFirstAsset(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(cacheFolder + "7"));
+    EXPECT_THAT(listFile(), IsEmpty());
+}
+
 TEST_F(EventAssetsTest, AFailedDownloadIsRetriedFromTheAddressThatTheServerNowGives) {
     const std::string missing = server::publicUrl("/files/events/9.zip");
     announce(9, missing);
