@@ -82,6 +82,7 @@ TEST_F(EventStoreTest, AStatesFileThatCannotBeReadCountsAsEmpty) {
 
 TEST_F(EventStoreTest, TheActiveEventComesFromTheFirstReadyPackageUntilThatIsRemoved) {
     TestStore store;
+    checkAndSettle();
     EXPECT_EQ(store.getActiveEvent(), nullptr);
     EXPECT_EQ(store.eventsMade, 0) << "with no package ready, no event is made";
 
