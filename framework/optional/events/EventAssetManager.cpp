@@ -24,10 +24,6 @@ constexpr char kPermanentFolder[] = "event_permanent";
 constexpr char kListFile[] = "/assets.json";
 constexpr char kActivityPath[] = "activity";
 
-void report(const std::string& event, const Json& params) {
-    app::reportEvent(event, params);
-}
-
 }  // namespace
 
 EventAssetManager& EventAssetManager::shared() {
@@ -87,7 +83,7 @@ void EventAssetManager::addAsset(EventAsset* received) {
 
 void EventAssetManager::downloadAsset(EventAsset* asset) {
     _downloadStartTimes[asset->id] = Clock::shared().now();
-    report("EVT_download_start", {{"evt_id", asset->id}});
+    app::reportEvent("EVT_download_start", {{"evt_id", asset->id}});
     asset->st = EventAsset::Downloading;
     getDownloader().download({.requestUrl = asset->resource, .storagePath = getZipStoragePath(*asset)});
 }
@@ -130,9 +126,10 @@ void EventAssetManager::finishUnpacking(EventAsset* asset, bool unpacked) {
         asset->st = EventAsset::Ready;
         const auto start = _downloadStartTimes.find(asset->id);
         const std::time_t since = start == _downloadStartTimes.end() ? 0 : start->second;
-        report("EVT_download_success", {{"evt_id", asset->id}, {"duration", Clock::shared().now() - since}});
+        app::reportEvent("EVT_download_success",
+                         {{"evt_id", asset->id}, {"duration", Clock::shared().now() - since}});
     } else {
-        report("EVT_decompress_fail", {{"evt_id", asset->id}});
+        app::reportEvent("EVT_decompress_fail", {{"evt_id", asset->id}});
         asset->st = EventAsset::Failed;
     }
     saveLocalAssets();
@@ -141,7 +138,7 @@ void EventAssetManager::finishUnpacking(EventAsset* asset, bool unpacked) {
 void EventAssetManager::onFileTaskFailure(const DownloadTask& task, const std::string& error) {
     EventAsset* asset = findAssetByUrl(task.requestUrl);
     if (!asset) return;
-    report("EVT_download_fail", {{"evt_id", asset->id}, {"err", error}});
+    app::reportEvent("EVT_download_fail", {{"evt_id", asset->id}, {"err", error}});
     asset->st = EventAsset::Failed;
     saveLocalAssets();
 }
