@@ -20,6 +20,7 @@ namespace {
 const std::string kFileName = "quantileData";
 const std::string kBucketsKey = "buckets";
 const std::string kTimeKey = "time";
+const std::string kResultKey = "result";
 const std::string kFetchPath = "user/quantile?type=total";
 const std::string kUploadPath = "user/quantile";
 const std::string kScoreType = "total";
@@ -91,7 +92,7 @@ void QuantileManager::onBuckets(bool ok, const std::string& text, const std::fun
     // A reply without buckets counts as a failed fetch: the buckets of before stay, and so does the chance
     // to fetch again today.
     std::vector<QuantileData> fetched =
-        ok ? bucketsIn(member(parseJson(text), "result")) : std::vector<QuantileData>();
+        ok ? bucketsIn(member(parseJson(text), kResultKey)) : std::vector<QuantileData>();
     const bool fetchedAny = !fetched.empty();
     if (fetchedAny) {
         _buckets = std::move(fetched);
@@ -125,8 +126,9 @@ float QuantileManager::calculateRank(int score) {
         }
         if (i == 0) {
             // Nobody is below a score under a first mean of 0 or less.
-            if (bucket.mean > 0)
+            if (bucket.mean > 0) {
                 below = static_cast<float>(bucket.n) * static_cast<float>(score) / bucket.mean;
+            }
         } else {
             const QuantileData& previous = _buckets[i - 1];
             below += static_cast<float>(bucket.n) * (static_cast<float>(score) - previous.mean) /
