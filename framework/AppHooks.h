@@ -21,6 +21,8 @@ extern const char kPreUploadFileUrl[];
 extern const char kUploadFileUrl[];
 extern const char kPrivacyUrl[];
 extern const char kTermsUrl[];
+/// The store's page of an app, up to the query's first parameter: "https://host/store/apps/details?".
+extern const char kStoreDetailsUrl[];
 /// Mixed into the signature of feedback reports.
 extern const char kMd5Key[];
 /// Of the file service that keeps the pictures of feedback reports.

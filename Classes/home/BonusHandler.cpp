@@ -9,11 +9,11 @@
 #include "Classes/home/BonusDialog.h"
 #include "Classes/home/HomeScene.h"
 #include "Classes/model/player/UserData.h"
-#include "Classes/online/UrlSyntax.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "framework/nodes/Factories.h"
 #include "framework/online/NetworkUtils.h"
+#include "framework/online/PathSegment.h"
 #include "framework/util/Json.h"
 
 using namespace engine;
@@ -25,7 +25,7 @@ const std::string kTokensKey = "tokens";
 constexpr int kValidStatus = 0;
 
 std::string consumePath(const std::string& token) {
-    return "bonus/consume/" + url_syntax::segmentEncoded(token);
+    return "bonus/consume/" + qelvar::segmentEncoded(token);
 }
 
 struct Reward {
@@ -66,7 +66,7 @@ BonusHandler::BonusHandler() {
 }
 
 void BonusHandler::redeemToken(const std::string& token) {
-    if (token.empty() || token == "." || token == "..") return;
+    if (!qelvar::canBeSegment(token)) return;
     if (_consumed.contains(token)) {
         qelvar::show<BonusDialog>();
         return;

@@ -233,20 +233,6 @@ std::string decoded(std::string_view text, bool queryForm) {
     return out;
 }
 
-std::string segmentEncoded(std::string_view text) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        if (isLetter(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += c;
-        } else {
-            const auto byte = static_cast<unsigned char>(c);
-            out += {'%', kDigits[byte >> 4], kDigits[byte & 0xF]};
-        }
-    }
-    return out;
-}
-
 std::string withoutDotSegments(std::string_view path) {
     if (path.empty()) return {};
     const bool absolute = path.front() == '/';

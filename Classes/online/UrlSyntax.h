@@ -46,9 +46,6 @@ bool looksLikeIpv6(std::string_view text);
 /// Throws `Url::parse_error` on a '%' without two hexadecimal digits. The query's form also reads '+' as a
 /// space.
 std::string decoded(std::string_view text, bool queryForm = false);
-/// As one path segment: every byte but letters, digits and "-._~" escaped, so that nothing in it can end the
-/// segment or start a query.
-std::string segmentEncoded(std::string_view text);
 std::string withoutDotSegments(std::string_view path);
 std::string lowerCased(std::string_view text);
 

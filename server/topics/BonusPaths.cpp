@@ -16,11 +16,14 @@ const std::map<std::string, Json>& knownTokens() {
         {"WELCOME100", Json::array({{{"type", "COIN"}, {"count", 100}}, {{"type", "HINT"}, {"count", 3}}})},
         {"HINTS5", Json::array({{{"type", "HINT"}, {"count", 5}}})},
         {"LEVEL12", Json::array({{{"type", "LEVEL"}, {"count", 12}}})},
+        {"SPRING/26?", Json::array({{{"type", "COIN"}, {"count", 26}}})},
     };
     return tokens;
 }
 
 enum Status { kValid = 0, kUsed = 1, kUnknown = 2 };
+
+const std::string kOfferSuffix = "/multiple";
 
 Json usedTokens(const Call& call) {
     const Json used = call.backend.accounts.data(call.accountId, kUsedTokens);
@@ -32,12 +35,15 @@ bool isUsed(const Call& call, const std::string& token) {
     return std::ranges::find(used, Json(token)) != used.end();
 }
 
-/// What the token would give this account; it stays unused until it is consumed.
+/// What the token would give this account; it stays unused until it is consumed. A token may hold an escaped
+/// "/", so the token is what lies before the path's end.
 Reply offer(const Call& call) {
-    const std::string& token = call.arguments.at(0);
-    const auto known = knownTokens().find(token);
+    std::string_view token = call.arguments.at(0);
+    if (!token.ends_with(kOfferSuffix)) throw Refusal{kNotFound, "no such path"};
+    token.remove_suffix(kOfferSuffix.size());
+    const auto known = knownTokens().find(std::string(token));
     if (known == knownTokens().end()) return payloadReply({{"status", kUnknown}});
-    if (isUsed(call, token)) return payloadReply({{"status", kUsed}});
+    if (isUsed(call, known->first)) return payloadReply({{"status", kUsed}});
     return payloadReply({{"status", kValid}, {"rewards", known->second}});
 }
 
@@ -55,8 +61,8 @@ Reply consume(const Call& call) {
 }  // namespace
 
 void addBonusPaths(Routes& routes) {
-    routes.add("GET", "/api/bonus/consume/*/multiple", Token::Required, offer);
-    routes.add("POST", "/api/bonus/consume/*", Token::Required, consume);
+    routes.add("GET", "/api/bonus/consume/**", Token::Required, offer);
+    routes.add("POST", "/api/bonus/consume/**", Token::Required, consume);
 }
 
 }  // namespace server

@@ -16,10 +16,11 @@ void addFeedbackPaths(Routes& routes);
 void addFilePaths(Routes& routes);
 void addLevelPaths(Routes& routes);
 void addPackagePaths(Routes& routes);
+void addQuantilePaths(Routes& routes);
 void addUpdatePaths(Routes& routes);
 
-inline constexpr std::array kTopics = {addAccountPaths, addActivityPaths, addBonusPaths,
-                                       addEventPaths,   addFeedbackPaths, addFilePaths,
-                                       addLevelPaths,   addPackagePaths,  addUpdatePaths};
+inline constexpr std::array kTopics = {addAccountPaths,  addActivityPaths, addBonusPaths, addEventPaths,
+                                       addFeedbackPaths, addFilePaths,     addLevelPaths, addPackagePaths,
+                                       addQuantilePaths, addUpdatePaths};
 
 }  // namespace server

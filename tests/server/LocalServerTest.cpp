@@ -248,6 +248,7 @@ TEST_F(LocalServerTest, ABonusTokenIsOfferedToEachAccountUntilItHasUsedIt) {
 
     EXPECT_EQ(client.json("/api/bonus/consume/NOSUCH/multiple")["payload"], Json({{"status", 2}}));
     EXPECT_EQ(client.post("/api/bonus/consume/NOSUCH", "").status, 400);
+    EXPECT_EQ(client.get("/api/bonus/consume/WELCOME100").status, 404);
     EXPECT_EQ(stranger.get(offer).status, 403);
 }
 
