@@ -11,13 +11,15 @@ namespace server {
 void addAccountPaths(Routes& routes);
 void addBonusPaths(Routes& routes);
 void addEventPaths(Routes& routes);
+void addExperimentPaths(Routes& routes);
 void addFeedbackPaths(Routes& routes);
 void addFilePaths(Routes& routes);
 void addLevelPaths(Routes& routes);
 void addPackagePaths(Routes& routes);
 void addUpdatePaths(Routes& routes);
 
-inline constexpr std::array kTopics = {addAccountPaths, addBonusPaths, addEventPaths,   addFeedbackPaths,
-                                       addFilePaths,    addLevelPaths, addPackagePaths, addUpdatePaths};
+inline constexpr std::array kTopics = {addAccountPaths,    addBonusPaths,    addEventPaths,
+                                       addExperimentPaths, addFeedbackPaths, addFilePaths,
+                                       addLevelPaths,      addPackagePaths,  addUpdatePaths};
 
 }  // namespace server
