@@ -38,6 +38,7 @@ public:
     /// The stored bytes of a downloaded puzzle, autoreleased; null when it is not stored.
     DataRef* loadPuzzleData(int puzzleId);
 
+    /// Its further operations, for callers that need them.
     ABTestingManagerImpl& impl() { return *_impl; }
 
 private:
