@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/util/Json.h"
 
@@ -75,6 +76,9 @@ void signOut();
 // Analytics events. `params` is an object, or null.
 void reportEvent(const std::string& name);
 void reportEvent(const std::string& name, const Json& params);
+/// The members of the object go with every later analytics event, until their keys are cleared.
+void addCommonEventParameters(const Json& params);
+void clearCommonEventParameters(const std::vector<std::string>& keys);
 
 /// The maker that layouts are built with, which knows the app's own element types.
 std::unique_ptr<NodeMaker> newNodeMaker();

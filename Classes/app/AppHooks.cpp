@@ -31,6 +31,14 @@ void qelvar::app::reportEvent(const std::string& name, const Json& params) {
     Stats::onEvent(name, params);
 }
 
+void qelvar::app::addCommonEventParameters(const Json& params) {
+    Stats::addCommonParameters(params);
+}
+
+void qelvar::app::clearCommonEventParameters(const std::vector<std::string>& keys) {
+    Stats::clearCommonParameters(keys);
+}
+
 void qelvar::app::playClickSound() {
     Sounds::playEffect(Sounds::EffectType::CLICK);
 }

@@ -12,6 +12,7 @@ void addAccountPaths(Routes& routes);
 void addActivityPaths(Routes& routes);
 void addBonusPaths(Routes& routes);
 void addEventPaths(Routes& routes);
+void addExperimentPaths(Routes& routes);
 void addFeedbackPaths(Routes& routes);
 void addFilePaths(Routes& routes);
 void addLevelPaths(Routes& routes);
@@ -19,8 +20,8 @@ void addPackagePaths(Routes& routes);
 void addQuantilePaths(Routes& routes);
 void addUpdatePaths(Routes& routes);
 
-inline constexpr std::array kTopics = {addAccountPaths,  addActivityPaths, addBonusPaths, addEventPaths,
-                                       addFeedbackPaths, addFilePaths,     addLevelPaths, addPackagePaths,
-                                       addQuantilePaths, addUpdatePaths};
+inline constexpr std::array kTopics = {addAccountPaths,    addActivityPaths, addBonusPaths, addEventPaths,
+                                       addExperimentPaths, addFeedbackPaths, addFilePaths,  addLevelPaths,
+                                       addPackagePaths,    addQuantilePaths, addUpdatePaths};
 
 }  // namespace server
