@@ -28,6 +28,8 @@ void CheatTool::detectEnableGuesture(Node* node) {
         if (!_enableDetector || _enableDetector->node() != node) return;
         delete std::exchange(_enableDetector, nullptr);
     });
+    // For a node that never ran: the listener belongs to this engine's input.
+    atEngineEnd([] { delete std::exchange(_enableDetector, nullptr); });
 }
 
 void CheatTool::startMonitor(std::function<void()> callback) {

@@ -126,6 +126,15 @@ TEST_F(CheatToolTest, TheTapCounterGoesWithItsNodeOnceAndCanBeArmedAgain) {
     EXPECT_EQ(second->tapCount(), 2);
 }
 
+TEST_F(CheatToolTest, BothDetectorsEndWithTheEngine) {
+    CheatTool::detectEnableGuesture(makeAuto<Node>());
+    CheatTool::startMonitor([] {});
+    restartEngine();
+    EXPECT_EQ(CheatTool::enableDetector(), nullptr);
+    EXPECT_EQ(CheatTool::cheatDetector(), nullptr);
+    log.takeErrors();
+}
+
 TEST_F(CheatToolTest, OnlyTheRightPasswordSwitchesTheCheatsOn) {
     EXPECT_FALSE(CheatTool::isEnabled());
     show<CheatPasswordDialog>();
