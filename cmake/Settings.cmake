@@ -7,6 +7,7 @@ set(TROVIX_STORE_HOST store.harvex.example CACHE STRING "Host of the app store's
 set(TROVIX_COPYRIGHT "© 2026 Harvex. All rights reserved." CACHE STRING "The copyright line of the about screen")
 set(TROVIX_MD5_KEY trovix_Feedback1 CACHE STRING "16 characters mixed into the signature of feedback reports")
 set(TROVIX_FILE_API_KEY 3f9a1c7e5b2d8046 CACHE STRING "16 lower-case hexadecimal digits, the file service's API key")
+set(TROVIX_CHEAT_PASSWORD "vormitz!" CACHE STRING "8 characters that switch the hidden cheats on")
 
 # The 6-character token that the attribution service gave an event: -DTROVIX_TOKEN_Day_1_retention=k3x9qa
 macro(attribution_token event default)
