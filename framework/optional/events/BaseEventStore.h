@@ -26,11 +26,11 @@ public:
     using AchievementsCallback = std::function<void(const Achievements&)>;
 
     BaseEventStore();
-    /// Saves nothing.
-    virtual ~BaseEventStore();
 
     /// Keeps the event that it made until its package is removed; null while no package is ready.
     virtual BaseGameEvent* getActiveEvent();
+    /// Saves nothing.
+    virtual ~BaseEventStore();
     /// Ends the event for good: its state becomes `BaseGameEvent::REMOVED` and its package goes.
     void removeEvent(BaseGameEvent* event);
 
