@@ -86,10 +86,10 @@ TEST(RC4Test, EachKeyStreamStartsItsCountersAfresh) {
     cipher.KeyStream(4);
     const Bytes first = cipher.keyStream();
     EXPECT_EQ(first, rc4(Bytes(4, 0), key));
-    // The table goes on from where the first stream left it, but i and j start at 0 again.
+    // The table goes on from where the first stream left it, but i and j start at 0 again: a stream that
+    // went on from the first would read b734ca72. Worked out with the Python lines of the test above.
     cipher.KeyStream(4);
-    EXPECT_EQ(cipher.keyStream().size(), 4u);
-    EXPECT_NE(cipher.keyStream(), first);
+    EXPECT_EQ(cipher.keyStream(), fromHex("557b30ff"));
 }
 
 TEST(XxteaTest, MatchesAVectorWorkedOutApart) {
