@@ -16,7 +16,7 @@ uint8_t* xxtea_encrypt(const uint8_t* data, uint32_t size, const uint8_t* key, u
 
 /// The data that was encrypted, with a 0 after it, in a new block that the caller releases with `free`; its
 /// length without the 0 goes to `outLength`. Null (and 0) when the length word does not fit, which a wrong
-/// key or damaged data almost always causes, and for fewer than 8 bytes.
+/// key or damaged data almost always causes, and always for data of 4 bytes or fewer.
 uint8_t* xxtea_decrypt(const uint8_t* data, uint32_t size, const uint8_t* key, uint32_t keyLength,
                        uint32_t* outLength);
 

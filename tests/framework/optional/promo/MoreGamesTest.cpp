@@ -10,7 +10,6 @@ namespace {
 
 using namespace qelvar;
 using testing::MatchesRegex;
-using testing::StartsWith;
 
 constexpr int kRows = 8;
 
@@ -33,7 +32,7 @@ TEST(MoreGamesTest, EveryAppHasAPackageAndAFacebookIdOfItsOwn) {
 }
 
 TEST(MoreGamesTest, AStoreLinkCarriesTheReferralAsOneEncodedValue) {
-    EXPECT_THAT(kStoreDetailsUrl, StartsWith("https://"));
+    EXPECT_THAT(kStoreDetailsUrl, MatchesRegex("https://[^/?#]+/store/apps/details\\?"));
     EXPECT_EQ(getMoreGameProductUrl(kMoreGameJigsawAtlas, "home menu&x=1"),
               std::string(kStoreDetailsUrl) +
                   "id=com.harvex.jigsawatlas&referrer=utm_source%3Dtrovix%26utm_medium%3Dcrosspromo"
