@@ -130,22 +130,22 @@ void ABTestingManagerImpl::onTestsReply(bool ok, const std::string& text) {
 }
 
 void ABTestingManagerImpl::mergeExperiments(std::vector<engine::RefPtr<Experiment>> matched) {
-    const auto isMatched = [&matched](int id) {
-        return std::ranges::any_of(matched, [id](const auto& experiment) { return experiment->id == id; });
-    };
+    std::unordered_set<int> matchedIds;
+    for (const auto& experiment : matched) matchedIds.insert(experiment->id);
     const auto isKnown = [this](int id) {
         return std::ranges::any_of(_experiments,
                                    [id](const auto& experiment) { return experiment->id == id; });
     };
 
-    for (const auto& known : std::vector(_experiments)) {
-        if (!isMatched(known->id)) updateExperimentState(*known, Experiment::FINISHED);
-    }
+    // The new ones come in before the others finish, so that the puzzles which they share are kept.
     std::erase_if(matched, [&](const auto& experiment) { return isKnown(experiment->id); });
     for (const auto& added : matched) {
         engine::logInfo("New Experiment: %s, group:%s", added->name.c_str(), added->groupName.c_str());
         ExperimentDB::shared().insertExperiment(*added);
         _experiments.push_back(added);
+    }
+    for (const auto& known : std::vector(_experiments)) {
+        if (!matchedIds.contains(known->id)) updateExperimentState(*known, Experiment::FINISHED);
     }
     for (const auto& experiment : std::vector(_experiments)) preloadPuzzleData(*experiment);
 }

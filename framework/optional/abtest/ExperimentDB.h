@@ -14,9 +14,9 @@ namespace qelvar {
 class DataRef;
 
 /// The file of the A/B tests, "abtesting.db": the experiments with their states, the server's standing
-/// level-to-puzzle replacements, the downloaded puzzles and the highest level index asked about. A failed
-/// statement is reported by the base and otherwise ignored, so callers carry on with what they hold.
-/// Engine thread only.
+/// level-to-puzzle replacements, the downloaded puzzles and the level index up to which the server has
+/// answered. A failed statement is reported by the base and otherwise ignored, so callers carry on with what
+/// they hold. Engine thread only.
 class ExperimentDB final : public BaseDbHelper {
 public:
     /// Opened on first use; it lasts as long as the engine.

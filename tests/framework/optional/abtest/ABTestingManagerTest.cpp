@@ -233,6 +233,19 @@ TEST_F(ABTestingManagerTest, RecordsAreReadAsFarAsTheyMakeSense) {
     EXPECT_TRUE(ExperimentDB::shared().isPuzzleCached(9001));
 }
 
+TEST_F(ABTestingManagerTest, AnExperimentThatEndsLeavesThePuzzlesOfOneThatTakesItsPlace) {
+    const Json data = {{{"level", 1}, {"puzzleId", 9004}}};
+    answerTestsWith(Json{{"matchedExpList", {record(1, 1, 2, data)}}}.dump());
+    manager().preloadTests(1);
+    settle();
+    answerTestsWith(Json{{"matchedExpList", {record(2, 1, 2, data)}}}.dump());
+    manager().preloadTests(1);
+    settle();
+    EXPECT_THAT(states(), ElementsAre(Pair(1, Experiment::FINISHED), Pair(2, Experiment::READY)));
+    EXPECT_TRUE(ExperimentDB::shared().isPuzzleCached(9004));
+    EXPECT_EQ(server.requests(kPuzzlesPath).size(), 1u);
+}
+
 TEST_F(ABTestingManagerTest, AnExperimentThatIsNotReadyAtItsFirstLevelNeverRuns) {
     server.addFault(kPuzzlesPath, {.held = true});
     manager().preloadTests(1);

@@ -65,6 +65,8 @@ TEST_F(ExperimentDBTest, ExperimentsComeBackWithTheirPuzzlesUntilTheyFinish) {
     db.insertExperiment(*experiment(4, Experiment::FINISHED));
     // An empty map is stored as an empty MessagePack array.
     EXPECT_THAT(runSql(path, "SELECT hex(conf) FROM experiments WHERE id=1"), ElementsAre("90"));
+    // A damaged map reads as none.
+    runSql(path, "UPDATE experiments SET conf=X'92C1' WHERE id=3");
 
     restartEngine();
     const auto experiments = ongoing();
@@ -80,6 +82,7 @@ TEST_F(ExperimentDBTest, ExperimentsComeBackWithTheirPuzzlesUntilTheyFinish) {
     EXPECT_EQ(second.state, Experiment::READY);
     EXPECT_THAT(second.puzzles, UnorderedElementsAre(Pair(5, 101), Pair(7, 102)));
     EXPECT_EQ(experiments[2]->state, Experiment::RUNNING);
+    EXPECT_THAT(experiments[2]->puzzles, IsEmpty());
 
     experiments[2]->state = Experiment::FINISHED;
     EXPECT_TRUE(ExperimentDB::shared().updateExperimentState(*experiments[2]));
