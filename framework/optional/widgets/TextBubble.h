@@ -52,6 +52,8 @@ public:
 private:
     /// False when the node is in no scene.
     bool enterSceneOf(engine::Node* node);
+    /// In the middle of the bottom edge, pointing down.
+    void placeArrowBelow();
     void fadeIn();
 
     engine::Label* _label = nullptr;
