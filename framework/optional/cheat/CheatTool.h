@@ -30,12 +30,8 @@ public:
     static void startMonitor(std::function<void()> callback);
 
     // Null while there is none.
-    static EnableGuestureDetector* enableDetector() { return _enableDetector; }
-    static CheatGuestureDetector* cheatDetector() { return _cheatDetector; }
-
-private:
-    static EnableGuestureDetector* _enableDetector;
-    static CheatGuestureDetector* _cheatDetector;
+    static EnableGuestureDetector* enableDetector();
+    static CheatGuestureDetector* cheatDetector();
 };
 
 }  // namespace qelvar

@@ -38,15 +38,20 @@ LiveSprite* LiveSprite::createWithSpriteFrame(SpriteFrame* frame) {
 
 bool LiveSprite::initWithFile(const std::string& fileName) {
     _fileName = fileName;
-    return setImage(fileName);
+    return Sprite::setImage(fileName);
 }
 
-void LiveSprite::setSpriteFrame(const std::string& name) {
+bool LiveSprite::setImage(const std::string& name) {
     // A file of that name goes first; asking the cache for a missing file would log an error.
     if (Files::shared().exists(name)) {
-        if (Texture* texture = TextureCache::shared().load(name)) return setTexture(texture);
+        if (Texture* texture = TextureCache::shared().load(name)) {
+            setTexture(texture);
+            return true;
+        }
     }
-    if (SpriteFrame* frame = SpriteFrameCache::shared().find(name)) setFrame(frame);
+    SpriteFrame* frame = SpriteFrameCache::shared().find(name);
+    if (frame) setFrame(frame);
+    return frame;
 }
 
 bool LiveSprite::checkSpriteFrameInBatch(const std::string& frameName) const {
@@ -58,6 +63,11 @@ void LiveSprite::adoptChild(Node* child) {
         if (auto* sprite = dynamic_cast<LiveSprite*>(child)) sprite->setBatchTexture(texture);
     }
     Sprite::adoptChild(child);
+}
+
+void LiveSprite::onChildRemoved(Node* child) {
+    if (auto* sprite = dynamic_cast<LiveSprite*>(child)) sprite->setBatchTexture(nullptr);
+    Sprite::onChildRemoved(child);
 }
 
 void LiveSprite::removeFromParentAndCleanup(bool cleanUp) {

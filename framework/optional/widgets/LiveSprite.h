@@ -20,8 +20,9 @@ public:
     bool initWithFile(const std::string& fileName);
     const std::string& fileName() const { return _fileName; }
 
-    /// The whole of the image file of that name, or else the sprite frame.
-    void setSpriteFrame(const std::string& name);
+    /// The whole of the image file of that name, or else the sprite frame. False leaves the sprite as it was.
+    bool setImage(const std::string& name) override;
+    void setSpriteFrame(const std::string& name) { setImage(name); }
 
     /// Whether the frame comes from the batch's texture; false outside a batch, or when there is no such
     /// frame.
@@ -31,11 +32,12 @@ public:
     engine::Texture* batchTexture() const { return _batchTexture.get(); }
     void setBatchTexture(engine::Texture* texture) { _batchTexture = texture; }
 
-    /// Leaves the batch too.
+    /// Leaves the batch too, as every removal from a batch or from a sprite in one does.
     void removeFromParentAndCleanup(bool cleanUp);
 
 protected:
     void adoptChild(engine::Node* child) override;
+    void onChildRemoved(engine::Node* child) override;
 
 private:
     std::string _fileName;

@@ -27,4 +27,9 @@ void LiveSpriteBatchNode::adoptChild(Node* child) {
     Node::adoptChild(child);
 }
 
+void LiveSpriteBatchNode::onChildRemoved(Node* child) {
+    if (auto* sprite = dynamic_cast<LiveSprite*>(child)) sprite->setBatchTexture(nullptr);
+    Node::onChildRemoved(child);
+}
+
 }  // namespace qelvar

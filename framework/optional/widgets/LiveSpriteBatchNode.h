@@ -22,6 +22,8 @@ public:
 
 protected:
     void adoptChild(engine::Node* child) override;
+    /// A sprite taken out leaves the batch.
+    void onChildRemoved(engine::Node* child) override;
 
 private:
     engine::WeakPtr<engine::Texture> _batchTexture;

@@ -65,8 +65,14 @@ void TextBubble::doLayout() {
     }
     setContentSize({text.width + _margin.left + _margin.right, text.height + _margin.top + _margin.bottom});
     _label->setPosition({_margin.left + text.width / 2, _margin.bottom + text.height / 2});
-    if (_arrow) _arrow->setPosition({contentSize().width / 2, kArrowY});
+    placeArrowBelow();
     _layoutDirty = false;
+}
+
+void TextBubble::placeArrowBelow() {
+    if (!_arrow) return;
+    _arrow->setRotation(0);
+    _arrow->setPosition({contentSize().width / 2, kArrowY});
 }
 
 bool TextBubble::enterSceneOf(Node* node) {
@@ -87,6 +93,8 @@ void TextBubble::showOnTop(Node* node) {
     const Vec2 top = node->toWorld({size.width * node->scale().x / 2, size.height * node->scale().y});
     const float x = top.x;
     setPosition({x, top.y + contentSize().height * scale().y / 2 + kGapAbove});
+    // From the middle, as an earlier show may have moved or turned it.
+    placeArrowBelow();
 
     // Kept clear of the screen's sides, with the arrow still over the node.
     const float halfWidth = contentSize().width * scale().x / 2;

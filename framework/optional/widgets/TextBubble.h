@@ -5,6 +5,7 @@
 #include "engine/input/Listeners.h"
 #include "engine/render/NineSlice.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ListView.h"
 
 namespace zqui {
 
@@ -13,12 +14,7 @@ namespace zqui {
 class TextBubble : public engine::NineSlice {
 public:
     /// The space around the text inside the bubble; left and right are also kept free at the screen's sides.
-    struct Margin {
-        float left = 0;
-        float top = 0;
-        float right = 0;
-        float bottom = 0;
-    };
+    using Margin = engine::Margin;
 
     /// False when the bubble's sprite frame is not loaded.
     bool init(const std::string& text, float fontSize);
@@ -52,6 +48,8 @@ public:
 private:
     /// False when the node is in no scene.
     bool enterSceneOf(engine::Node* node);
+    /// In the middle of the bottom edge, pointing down.
+    void placeArrowBelow();
     void fadeIn();
 
     engine::Label* _label = nullptr;

@@ -151,7 +151,13 @@ TEST_F(SpritesTest, ASpriteKnowsWhetherAFrameComesFromItsBatchsTexture) {
     }
     EXPECT_TRUE(batch->checkSpriteFrameInBatch("atlas.png"));
 
+    // However it is taken out, a sprite leaves the batch.
+    nested->removeFromParent();
+    EXPECT_FALSE(nested->checkSpriteFrameInBatch("atlas.png"));
     sprite->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(sprite->checkSpriteFrameInBatch("atlas.png"));
+    batch->addChild(sprite);
+    batch->removeAllChildren();
     EXPECT_FALSE(sprite->checkSpriteFrameInBatch("atlas.png"));
     EXPECT_FALSE(make<LiveSpriteBatchNode>(scene, "none.png")->checkSpriteFrameInBatch("atlas.png"));
 }
@@ -164,6 +170,12 @@ TEST_F(SpritesTest, ASpriteShowsAWholeFileBeforeAFrameOfTheSameName) {
     EXPECT_EQ(sprite->textureRect(), (Rect{0, 0, 50, 50}));
     sprite->setSpriteFrame("frame.png");
     EXPECT_EQ(sprite->texture(), SpriteFrameCache::shared().find("frame.png")->texture());
+    // The same through the engine's sprite, as code that knows no live sprites names its pictures.
+    Sprite& plain = *sprite;
+    EXPECT_TRUE(plain.setImage("blue.png"));
+    EXPECT_EQ(sprite->textureRect(), (Rect{0, 0, 50, 50}));
+    EXPECT_FALSE(plain.setImage("none.png"));
+    EXPECT_EQ(sprite->textureRect(), (Rect{0, 0, 50, 50}));
 
     const RefPtr<Texture> texture = solidTexture(40, 40, kRed);
     EXPECT_EQ(LiveSprite::createWithTexture(texture, {0, 0, 10, 20})->contentSize(), Size(10, 20));

@@ -73,6 +73,17 @@ TEST_F(TextBubbleTest, ABubbleOnTheLeftPointsRightAndStaysAboveTheBottomMargin) 
     EXPECT_FLOAT_EQ(shown->arrow()->position().y, box.height / 2);
 }
 
+TEST_F(TextBubbleTest, ABubbleShownAgainPointsAtItsNewNode) {
+    TextBubble* shown = bubble("Golden key");
+    shown->showOnTop(target({0, 200}));
+    shown->showOnLeft(target({300, 100}));
+    for (const float nodeX : {0.0f, 180.0f}) {
+        shown->showOnTop(target({nodeX, 200}));
+        EXPECT_FLOAT_EQ(arrowX(*shown), nodeX + 20);
+        EXPECT_EQ(shown->arrow()->rotation(), 0);
+    }
+}
+
 TEST_F(TextBubbleTest, ALongTextWrapsAtTheMaximumWidth) {
     TextBubble* shown = bubble("A golden key that opens the old chest under the stairs");
     shown->setMaxWidth(200);
