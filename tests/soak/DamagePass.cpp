@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "Classes/model/levels/PuzzleStore.h"
@@ -30,11 +31,15 @@ namespace fs = std::filesystem;
 
 /// Far more than a round takes; past it, the game counts as hung.
 constexpr auto kRoundLimit = 180s;
-constexpr int kShortFileRounds = 6;
-constexpr int kShortPathRounds = 10;
+constexpr int kShortFileRounds = 8;
+constexpr int kShortPathRounds = 12;
 /// After which a late reply is let go, on the game's clock.
 constexpr tests::Seconds kLateness = 8s;
+/// Between two glances of the game while it waits for a reply that never comes.
+constexpr auto kRealGlance = 100ms;
 constexpr int kFirstFinds = 3;
+/// Taken modulo the pictures of the catalogue.
+constexpr int kPictureChoice = 99;
 constexpr int kLaterFinds = 1;
 /// The player claimed the first before; the rounds claim the second.
 constexpr char kClaimedToken[] = "WELCOME100";
@@ -60,6 +65,7 @@ void copyFolder(const std::string& from, const std::string& to) {
 void playAsAPlayerWould(const std::string& folder) {
     Game game = Game::atHome({.dataFolder = folder});
     playPicture(game, 0, kFirstFinds);
+    winPicture(game, 0);
     tryCoinHunt(game);
     playPicture(game, PuzzleStore::shared().getPuzzles().size() - 1, kFirstFinds);
     openBonusLink(game, kClaimedToken);
@@ -80,7 +86,7 @@ std::vector<std::string> writableFiles(const std::string& folder) {
 /// What a player who comes back does: plays on, and goes home.
 void playOn(Game& game, engine::Random& random) {
     goHome(game);
-    playPicture(game, static_cast<size_t>(random.integer(0, 99)), kLaterFinds);
+    playPicture(game, static_cast<size_t>(random.integer(0, kPictureChoice)), kLaterFinds);
 }
 
 Round fileRound(const std::string& played, const std::string& file, Harm harm, uint32_t seed) {
@@ -113,17 +119,27 @@ Round pathRound(const std::string& played, const ServerPath& path, BadAnswer ans
                 server::LocalServer& server = *game.driver().localServer();
                 const HeldRequestsDropped dropped{&server};
                 const auto letLateOnesGo = [&] {
-                    if (answer != BadAnswer::Late || server.heldRequestCount() == 0) return;
-                    game.wait(kLateness);
-                    server.release(path.pattern);
+                    if (server.heldRequestCount() == 0) return;
+                    if (answer == BadAnswer::Late) {
+                        game.wait(kLateness);
+                        server.release(path.pattern);
+                    } else {
+                        // A transfer that stands still times out in real time, whatever the game's clock
+                        // does.
+                        std::this_thread::sleep_for(kRealGlance);
+                    }
                 };
                 letLateOnesGo();
                 playOn(game, random);
+                letLateOnesGo();
+                winPicture(game, static_cast<size_t>(random.integer(0, kPictureChoice)));
                 letLateOnesGo();
                 openBonusLink(game, kNewToken);
                 letLateOnesGo();
                 leaveAndReturn(game);
                 letLateOnesGo();
+                if (path.step == ExtraStep::SignIn) signIn(game, letLateOnesGo);
+                if (path.step == ExtraStep::DeleteAccount) deleteAccount(game, letLateOnesGo);
                 goHome(game);
                 if (!server.requests(path.pattern).empty()) std::ofstream(folder + kReachedMark);
             },
@@ -157,6 +173,9 @@ PassResult runDamage(const SoakOptions& options) {
     }
     const std::vector<std::string> files = writableFiles(played.path());
     std::printf("damage: the player's folder holds %zu files of the game's\n", files.size());
+    if (options.longRun) {
+        for (const std::string& file : files) std::printf("damage:   %s\n", file.c_str());
+    }
 
     std::vector<Round> fileRounds;
     for (const std::string& file : files) {
@@ -190,6 +209,8 @@ PassResult runDamage(const SoakOptions& options) {
         asked.insert(round.pattern);
         if (fs::exists(folder.path() + kReachedMark)) struck.insert(round.pattern);
     }
+    std::printf("damage: %zu of the %zu paths asked for were reached by the game\n", struck.size(),
+                asked.size());
     for (const std::string& pattern : asked) {
         if (!struck.contains(pattern)) std::printf("damage: no round reached %s\n", pattern.c_str());
     }

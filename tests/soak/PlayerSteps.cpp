@@ -1,12 +1,16 @@
 #include "tests/soak/PlayerSteps.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "Classes/game/GameLoader.h"
 #include "Classes/model/levels/PuzzleStore.h"
+#include "Classes/model/play/GameData.h"
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
 #include "Classes/online/DeeplinkHelper.h"
+#include "Classes/online/DeleteAccountDialog.h"
+#include "Classes/online/SignInDialog.h"
 #include "engine/scene/Director.h"
 #include "framework/nodes/Factories.h"
 #include "tests/driver/SceneReport.h"
@@ -66,6 +70,25 @@ void dismiss(Game& game, const std::string& dialog) {
     }
 }
 
+/// Until a dialog with this text has come in and takes touches.
+void waitForDialog(Game& game, const std::string& text) {
+    game.waitFor(text);
+    game.wait(kReplyTime / 4);
+}
+
+/// Gives the first of the texts that came.
+std::string waitForOneOf(Game& game, const std::vector<std::string>& texts, const WhileWaiting& whileWaiting,
+                         const std::string& goal) {
+    for (Seconds waited{}; waited < kPatience; waited += kGlance) {
+        for (const std::string& text : texts) {
+            if (game.sees(text)) return text;
+        }
+        whileWaiting();
+        game.wait(kGlance);
+    }
+    throw std::runtime_error("neither success nor failure came for " + goal + ", on " + screenName());
+}
+
 }  // namespace
 
 void goHome(Game& game) {
@@ -95,6 +118,32 @@ bool playPicture(Game& game, size_t pictureIndex, int finds) {
     }
     goHome(game);
     return played;
+}
+
+void winPicture(Game& game, size_t pictureIndex) {
+    const auto& pictures = PuzzleStore::shared().getPuzzles();
+    if (pictures.empty()) throw std::runtime_error("the catalogue holds no picture");
+    qelvar::show<GameLoader>(pictures.at(pictureIndex % pictures.size()), 0);
+    if (!waitForPictureOrFailure(game)) {
+        dismiss(game, "NoInternetDialog");
+        return goHome(game);
+    }
+    game.skipToFinds(game.data().getTreasureTotalCount() - 1);
+    game.findItems(1);
+    // The reward first, then the way on; a gift or an area may come before them.
+    for (Seconds waited{}; !game.sees("btn_next") || game.sees("btn_claim"); waited += kGlance) {
+        if (waited > kPatience) throw std::runtime_error("a won picture leads nowhere, on " + screenName());
+        for (const char* button : {"btn_claim", "btn_next"}) {
+            if (game.sees(button)) {
+                game.tap(button);
+                break;
+            }
+        }
+        game.wait(kGlance * 5);
+    }
+    game.tap("btn_next");
+    waitForPictureOrFailure(game);
+    goHome(game);
 }
 
 void tryCoinHunt(Game& game) {
@@ -127,6 +176,43 @@ void openBonusLink(Game& game, const std::string& token) {
         }
         game.wait(kGlance);
     }
+}
+
+void signIn(Game& game, const WhileWaiting& whileWaiting) {
+    qelvar::show<SignInDialog>();
+    waitForDialog(game, "Sign in with Google");
+    game.tap("Sign in with Google");
+    waitForOneOf(game, {"Signed In", "Failed"}, whileWaiting, "a sign-in");
+    game.wait(kReplyTime / 4);
+    game.tap("OK");
+    game.waitUntilGone("SignResultDialog");
+    dismiss(game, "SignInDialog");
+    goHome(game);
+}
+
+void deleteAccount(Game& game, const WhileWaiting& whileWaiting) {
+    qelvar::show<DeleteAccountDialog>(DeleteAccountDialog::DeleteProcess::Confirm);
+    waitForDialog(game, "Yes");
+    game.tap("Yes");
+    waitForDialog(game, "Are you sure?");
+    game.tap("Yes");
+    // A deletion that went through leaves no dialog, and a new guest at home.
+    const auto endedOrFailed = [&] {
+        return game.sees("Failed") ||
+               (!game.sees("DeleteAccountDialog") && isSettled() && screenName() == "HomeScene");
+    };
+    for (Seconds waited{}; !endedOrFailed(); waited += kGlance) {
+        if (waited > kPatience) throw std::runtime_error("an account deletion neither ended nor failed");
+        whileWaiting();
+        game.wait(kGlance);
+    }
+    if (game.sees("Failed")) {
+        game.wait(kReplyTime / 4);
+        game.tap("OK");
+        game.waitUntilGone("SignResultDialog");
+        dismiss(game, "DeleteAccountDialog");
+    }
+    goHome(game);
 }
 
 void leaveAndReturn(Game& game) {

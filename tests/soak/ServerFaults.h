@@ -36,6 +36,9 @@ inline constexpr BadAnswer kBadAnswers[] = {
 
 const char* nameOf(BadAnswer answer);
 
+/// What a round does, past playing on, to make the game ask a path that play alone does not.
+enum class ExtraStep { None, SignIn, DeleteAccount };
+
 struct ServerPath {
     /// As `server::LocalServer` matches them.
     const char* pattern;
@@ -43,6 +46,7 @@ struct ServerPath {
     const char* mistyped;
     /// Asked only by a game that has no account yet.
     bool beforeAccount = false;
+    ExtraStep step = ExtraStep::None;
 };
 
 const std::vector<ServerPath>& serverPaths();
