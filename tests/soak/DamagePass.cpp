@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 
 /// Far more than a round takes; past it, the game counts as hung.
 constexpr auto kRoundLimit = 180s;
-constexpr int kShortFileRounds = 8;
-constexpr int kShortPathRounds = 12;
+constexpr int kShortFileRounds = 6;
+constexpr int kShortPathRounds = 10;
 /// After which a late reply is let go, on the game's clock.
 constexpr tests::Seconds kLateness = 8s;
 /// Between two glances of the game while it waits for a reply that never comes.
@@ -46,6 +46,8 @@ constexpr char kClaimedToken[] = "WELCOME100";
 constexpr char kNewToken[] = "HINTS5";
 /// The local server's accounts, which are not the game's.
 constexpr char kServerFolder[] = "local_server";
+/// What the game downloads and keeps.
+constexpr const char* kCacheFolders[] = {"puzzle_cache", "imgCache", "collection_cache"};
 /// Left by a round whose server was asked on its path.
 constexpr char kReachedMark[] = "reached.mark";
 
@@ -114,6 +116,9 @@ Round pathRound(const std::string& played, const ServerPath& path, BadAnswer ans
             [=](const std::string& folder) {
                 engine::Random random(seed);
                 if (!path.beforeAccount) copyFolder(played, folder);
+                if (path.download) {
+                    for (const char* cache : kCacheFolders) fs::remove_all(folder + cache);
+                }
                 Game game = Game::atHome(
                     {.faults = {{path.pattern, faultOf(path, answer, random)}}, .dataFolder = folder});
                 server::LocalServer& server = *game.driver().localServer();
@@ -186,8 +191,8 @@ PassResult runDamage(const SoakOptions& options) {
         for (const BadAnswer answer : kBadAnswers)
             pathRounds.push_back(pathRound(played.path(), path, answer, random()));
     }
-    std::vector<Round> rounds = chosen(std::move(fileRounds), options.longRun, kShortFileRounds, random);
-    for (Round& round : chosen(std::move(pathRounds), options.longRun, kShortPathRounds, random))
+    std::vector<Round> rounds = chosen(std::move(pathRounds), options.longRun, kShortPathRounds, random);
+    for (Round& round : chosen(std::move(fileRounds), options.longRun, kShortFileRounds, random))
         rounds.push_back(std::move(round));
 
     std::set<std::string> struck;

@@ -57,7 +57,8 @@ const std::vector<ServerPath>& serverPaths() {
         {"/api/user/bind*", R"({"id": 1e300, "token": [], "type": "guest"})", false, ExtraStep::SignIn},
         {"/api/user", R"({"ret": []})", false, ExtraStep::DeleteAccount},
         {"/api/accountData/v2",
-         R"({"payload": {"finishIdx": 1e300, "coin": "9", "hint": -1e300, "mainline": {"1": 2}}})"},
+         R"({"payload": {"finishIdx": 1e300, "coin": "9", "hint": -1e300, "mainline": {"1": 2}}})", false,
+         ExtraStep::SignIn},
         {"/api/bonus/consume/*",
          R"({"payload": {"status": 0, "rewards": [{"type": "HINT", "count": 1e300}, {"type": 7, "count": "3"}]}})"},
         {"/api/user/quantile",
@@ -77,12 +78,12 @@ const std::vector<ServerPath>& serverPaths() {
         {"/api/feedback", R"({"ret": [], "payload": "x"})"},
         {"/api/v2/feedbackinsert", R"({"ret": "0"})"},
         {"/api/v1/*", R"({"ret": "41104", "data": {"token": 5, "url": []}})"},
-        {"/files/levels/*", R"({"payload": 1e300})"},
-        {"/files/thumbnails/*", R"({"payload": 1e300})"},
-        {"/files/releases/*", R"({"payload": 1e300})"},
-        {"/files/challenge/*", R"({"payload": 1e300})"},
-        {"/files/events/*", R"({"payload": 1e300})"},
-        {"/patches/*", R"({"payload": 1e300})"},
+        {"/files/levels/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
+        {"/files/thumbnails/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
+        {"/files/releases/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
+        {"/files/challenge/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
+        {"/files/events/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
+        {"/patches/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
     };
     return paths;
 }

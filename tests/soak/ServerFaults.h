@@ -47,6 +47,9 @@ struct ServerPath {
     /// Asked only by a game that has no account yet.
     bool beforeAccount = false;
     ExtraStep step = ExtraStep::None;
+    /// Of files that a player's caches already hold, as after a clean-up of the device, which these rounds
+    /// begin with.
+    bool download = false;
 };
 
 const std::vector<ServerPath>& serverPaths();
