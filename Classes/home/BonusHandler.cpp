@@ -38,11 +38,13 @@ std::optional<std::vector<Reward>> readRewards(const Json& rewards) {
     std::vector<Reward> out;
     for (const Json& element : rewards) {
         if (!element.is_object()) return std::nullopt;
-        const auto count = element.find("count");
         const auto type = element.find("type");
-        if (count != element.end() && !count->is_number()) return std::nullopt;
-        out.push_back({type != element.end() && type->is_string() ? type->get<std::string>() : std::string(),
-                       count != element.end() ? count->get<int>() : 0});
+        // A number that no int holds, such as 1e300, is of the wrong kind too.
+        const std::optional<int> count =
+            element.contains("count") ? qelvar::valueOf<int>(element["count"]) : std::optional<int>(0);
+        if (!count) return std::nullopt;
+        out.push_back(
+            {type != element.end() && type->is_string() ? type->get<std::string>() : std::string(), *count});
     }
     return out;
 }

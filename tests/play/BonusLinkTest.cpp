@@ -101,8 +101,9 @@ TEST_F(BonusLinkTest, TheServersAnswerDecidesWhatIsOffered) {
     answer("ODD", R"([1, 2])");
     answer("MISTYPED", R"({"payload": {"status": 0, "rewards": [{"type": "LEVEL", "count": 99},
                                                                 {"type": "COIN", "count": "many"}]}})");
+    answer("HUGE", R"({"payload": {"status": 0, "rewards": [{"type": "COIN", "count": 1e300}]}})");
     server().addFault("/api/bonus/consume/DOWN/multiple", {.status = 503});
-    for (const char* token : {"EMPTY", "ODD", "MISTYPED", "DOWN"}) {
+    for (const char* token : {"EMPTY", "ODD", "MISTYPED", "HUGE", "DOWN"}) {
         openLink(token);
         EXPECT_FALSE(game.sees("BonusDialog")) << token;
     }

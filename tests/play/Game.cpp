@@ -76,14 +76,15 @@ std::ostream& operator<<(std::ostream& out, const Wallet& wallet) {
 // ---- Starting
 
 Game::Game(const GameStart& start, Place place)
-    : _options{.dataFolder = _folder.path(),
+    : _options{.dataFolder = start.dataFolder.empty() ? _folder.path() : start.dataFolder,
                .offline = start.offline,
                .frame = start.frame,
                .clock = kStartTime,
                .language = start.language},
       _startCommands(start.commands),
       _updateOffer(start.updateOffer),
-      _holdUpdateCheck(start.holdUpdateCheck) {
+      _holdUpdateCheck(start.holdUpdateCheck),
+      _faults(start.faults) {
     makeDriver();
     storeStart(start);
     if (place != Place::Tutorial) Settings::set(Settings::kTutorialShown, true);
@@ -114,6 +115,7 @@ void Game::makeDriver() {
     if (server::LocalServer* server = _driver->localServer()) {
         server->setUpdateOffer(_updateOffer);
         if (_holdUpdateCheck) server->addFault(kUpdateCheckPath, {.held = true});
+        for (const auto& [pattern, fault] : _faults) server->addFault(pattern, fault);
     }
     for (const std::string& command : _startCommands) run(command);
 }

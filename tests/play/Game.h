@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/driver/Driver.h"
@@ -45,6 +46,12 @@ struct GameStart {
     bool holdUpdateCheck = false;
     std::string language = "en";
     engine::Size frame{750, 1334};
+    /// Faults of the local server, by path pattern, from before the first launch on and again after each
+    /// restart.
+    std::vector<std::pair<std::string, server::Fault>> faults;
+    /// The folder of a player who has played before, ending in "/"; when empty, a new one that goes with the
+    /// game.
+    std::string dataFolder;
 };
 
 /// The whole game in the hands of a player, for tests that read as what a player does and sees. There can be
@@ -143,6 +150,7 @@ private:
     std::vector<std::string> _startCommands;
     nlohmann::json _updateOffer;
     bool _holdUpdateCheck = false;
+    std::vector<std::pair<std::string, server::Fault>> _faults;
     std::vector<nlohmann::json> _calls;
     std::optional<Driver> _driver;
 };
