@@ -45,6 +45,7 @@ RoundResult playRound(uint32_t seed, int events) {
             if (result.events % kEventsBetweenChecks != 0 && result.events < events) continue;
             if (player.findWayHome()) continue;
             std::printf("player: no way home after %d events, from seed %u\n", result.events, seed);
+            std::printf("  it stayed at %s\n", player.describePlace().c_str());
             printLastCommands(player);
             result.failed = true;
             return result;

@@ -65,7 +65,8 @@ const std::array<std::vector<const char*>, 6> kSilentAdEnds{{
     {"AdProvider_onInterstitialShowing", "AdProvider_onInterstitialClosed"},
     {"OpenAd_onOpenAdShowing", "OpenAd_onOpenAdClosed"},
 }};
-constexpr std::array kTexts{"hello", "Grüße aus Köln", "", "1234567890", "<b>&amp;</b>", "日本語のテキスト"};
+constexpr std::array kTexts{"hello",      "Grüße aus Köln", "...",
+                            "1234567890", "<b>&amp;</b>",   "日本語のテキスト"};
 
 RandomPlayer* current = nullptr;
 
@@ -307,6 +308,22 @@ std::vector<RandomPlayer::Target> RandomPlayer::targets() {
         choices.push_back({point, weight});
     }
     return choices;
+}
+
+std::string RandomPlayer::describePlace() const {
+    const engine::Node* scene = engine::Director::shared().runningScene();
+    if (!scene) return "no scene";
+    std::string place = tests::describeNode(*scene)["class"].get<std::string>();
+    for (const engine::Node* node : tests::findNodes(*scene, "qelvar::FlatButton")) {
+        const Vec2 point = node->worldBox().center();
+        if (isOnScreen(point))
+            place += formatText(", button %s at %.0f %.0f", node->name(), point.x, point.y);
+    }
+    for (const auto& child : scene->children()) {
+        if (child->isVisible() && dynamic_cast<const qelvar::DialogBase*>(child.get()))
+            place += ", under " + tests::describeNode(*child)["class"].get<std::string>();
+    }
+    return place;
 }
 
 void RandomPlayer::notePlace() {

@@ -39,6 +39,8 @@ public:
     /// The screens and dialogs that the player has seen, by class.
     const std::vector<std::string>& placesSeen() const { return _placesSeen; }
     int events() const { return _events; }
+    /// The running screen and the buttons on it, for a report.
+    std::string describePlace() const;
 
     /// Prints the latest commands of whichever player is playing, for a report that ends the process.
     static void printLastCommandsOfCurrent();

@@ -14,6 +14,7 @@
 #include "framework/dialogs/DialogBase.h"
 #include "framework/dialogs/LoadingLayer.h"
 #include "framework/text/Format.h"
+#include "framework/text/Strings.h"
 #include "tests/driver/SceneReport.h"
 #include "tests/soak/RandomPlayer.h"
 
@@ -29,6 +30,8 @@ constexpr float kStepTime = 1;
 /// The buttons that lead out of a screen or dialog, in the order in which a player tries them. A quit
 /// dialog's "yes" leaves the picture.
 constexpr std::array kWaysOut{"btn_close", "btn_back", "btn_cancel", "btn_later", "btn_home"};
+/// Text buttons that lead out, by the key of their text.
+constexpr std::array kWaysOutByText{"Later"};
 
 bool isSettled() {
     const engine::Director& director = engine::Director::shared();
@@ -64,9 +67,10 @@ bool RandomPlayer::isAtHome() const {
 
 bool RandomPlayer::tapCloseButton() {
     const engine::Node& scene = tests::runningScene();
-    std::vector<const char*> names(kWaysOut.begin(), kWaysOut.end());
+    std::vector<std::string> names(kWaysOut.begin(), kWaysOut.end());
     if (seesQuitDialog(scene)) names.insert(names.begin(), "btn_yes");
-    for (const char* name : names) {
+    for (const char* key : kWaysOutByText) names.push_back(qelvar::L_STR(key));
+    for (const std::string& name : names) {
         const std::vector<const engine::Node*> matches = tests::findNodes(scene, name);
         if (matches.empty()) continue;
         const engine::Vec2 point = matches.back()->worldBox().center();
@@ -82,7 +86,10 @@ bool RandomPlayer::findWayHome() {
         if (isAtHome()) return true;
         if (_silentAds && !tests::findNodes(tests::runningScene(), "qelvar::exp::LoadingLayer").empty()) {
             run("native AdProvider_onRewardAdClosed []");
-        } else if (step % 3 == 2 || !tapCloseButton()) {
+        } else if (step % 4 == 3) {
+            // A dialog with no way out by name still has buttons, and each leads somewhere.
+            tapSomething();
+        } else if (step % 4 == 2 || !tapCloseButton()) {
             run("key back");
         }
         wait(kStepTime);
