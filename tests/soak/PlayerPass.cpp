@@ -22,8 +22,8 @@ constexpr int kShortRounds = 2;
 constexpr int kShortRoundEvents = 200;
 constexpr int kLongEvents = 1'000'000;
 constexpr int kLongRoundEvents = 1'000;
-/// Between two checks that the home screen can be reached.
-constexpr int kEventsBetweenChecks = 200;
+/// Between two checks that the home screen can be reached; each takes the player home.
+constexpr int kEventsBetweenChecks = 500;
 
 void printLastCommands(const RandomPlayer& player) {
     std::printf("  the last commands:\n");
@@ -52,7 +52,8 @@ RoundResult playRound(uint32_t seed, int events) {
         }
         std::string places;
         for (const std::string& place : player.placesSeen()) places += " " + place;
-        std::printf("player: seed %u: %d events, saw%s\n", seed, result.events, places.c_str());
+        std::printf("player: seed %u: %d events, at most %d finds in a game, saw%s\n", seed, result.events,
+                    player.mostFinds(), places.c_str());
     } catch (const std::exception& error) {
         std::printf("player: seed %u failed after %d events: %s\n", seed, result.events, error.what());
         RandomPlayer::printLastCommandsOfCurrent();

@@ -2,14 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <numeric>
 #include <stdexcept>
 
+#include "Classes/game/GameScene.h"
+#include "Classes/game/picture/PictureWidget.h"
 #include "Classes/game/picture/TreasureWidget.h"
 #include "Classes/menus/LanguageItem.h"
 #include "Classes/model/levels/PuzzleStore.h"
+#include "Classes/model/play/GameData.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
 #include "engine/Engine.h"
@@ -19,6 +23,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "framework/dialogs/DialogBase.h"
 #include "framework/dialogs/LoadingLayer.h"
+#include "framework/scenes/SceneState.h"
 #include "framework/text/Format.h"
 #include "tests/driver/SceneReport.h"
 
@@ -48,12 +53,20 @@ constexpr size_t kCommandsKept = 40;
 constexpr int kMostCoins = 20000;
 constexpr int kMostHints = 30;
 
-// What a tap draws: a hidden item counts as much as a button, so that pictures get won.
+// What a tap draws: a hidden item counts for more than a button, so that pictures get won.
 constexpr int kButtonWeight = 10;
-constexpr int kItemWeight = 12;
+constexpr int kItemWeight = 40;
+constexpr int kDiligentItemWeight = 200;
+/// A diligent player's first picture starts with all but so many items found, so that rounds reach a win.
+constexpr int kMostItemsLeft = 4;
+/// What a diligent player gives the buttons that leave a picture.
+constexpr int kDiligentWayOutWeight = 1;
 /// The settings are one button among many, and the way to the languages.
-constexpr int kSettingsWeight = 40;
+constexpr int kSettingsWeight = 20;
 constexpr int kLanguageWeight = 20;
+/// Where the picture shows between the bars of a game, in which items can be tapped.
+constexpr float kPictureBottom = 260;
+constexpr float kPictureTop = 1200;
 
 constexpr std::array kAdEndings{"watch", "skip", "fail", "silent"};
 /// What the advertising side may say of an advertisement that it has been silent about.
@@ -114,6 +127,7 @@ void RandomPlayer::launch() {
 
 /// A new player, one past the tutorial, or one well on with coins to spend.
 void RandomPlayer::prepareStart() {
+    _diligent = _chance.integer(0, 1);
     const int start = _chance.integer(0, 2);
     if (start == 0) return;
     Settings::set(Settings::kTutorialShown, true);
@@ -155,9 +169,9 @@ void RandomPlayer::play() {
     ++_events;
     const bool typing = engine::Input::shared().textFocus() != nullptr;
     const bool adPending = _silentAds && isAdPending();
-    // Out of a thousand.
+    // Out of a thousand; a diligent player seldom goes back, and wins pictures.
     const std::array<int, 12> weights{
-        450, 120, 40, 120, 60, 40, 20, 20, adPending ? 80 : 0, 20, typing ? 50 : 0, 3,
+        450, 120, 40, 120, _diligent ? 5 : 60, 40, 20, 20, adPending ? 80 : 0, 20, typing ? 50 : 0, 3,
     };
     int pick = _chance.integer(0, std::accumulate(weights.begin(), weights.end(), 0) - 1);
     size_t kind = 0;
@@ -176,7 +190,41 @@ void RandomPlayer::play() {
         case 10: typeText(); break;
         default: restart(); break;
     }
+    if (_diligent && !_skippedAhead) skipAhead();
     notePlace();
+}
+
+/// Finds all but a few items of the picture being played, area by area, and has the scene built again from
+/// its saved state, as a player who comes back to a picture nearly won.
+void RandomPlayer::skipAhead() {
+    GameScene* game = GameScene::getCurrent();
+    const engine::Director& director = engine::Director::shared();
+    if (!game || !game->getGameData() || director.runningScene() != game || director.isSceneChangePending())
+        return;
+    _skippedAhead = true;
+    GameData& data = *game->getGameData();
+    struct Spot {
+        const TreasureData* kind;
+        int index;
+        int area;
+    };
+    std::vector<Spot> spots;
+    for (const TreasureData* kind : data.getTreasures()) {
+        for (int index = 0; const TreasureItemData& place : kind->places)
+            spots.push_back({kind, index++, place.group});
+    }
+    std::ranges::stable_sort(spots, {}, &Spot::area);
+    const int goal = data.getTreasureTotalCount() - _chance.integer(1, kMostItemsLeft);
+    for (const Spot& spot : spots) {
+        if (data.getTotalFoundCount() < goal) data.setFound(spot.kind, spot.index);
+    }
+    data.save();
+    qelvar::SceneState* state = game->getState();
+    state->values()["restart"] = true;
+    engine::Director::shared().replaceScene(state->restore());
+    _lastCommands.push_back(formatText("%d: (all but %d items found)", _events,
+                                       data.getTreasureTotalCount() - data.getTotalFoundCount()));
+    wait(kFrame);
 }
 
 void RandomPlayer::tapSomething() {
@@ -294,17 +342,36 @@ void collectTargets(const engine::Node& node, std::vector<const engine::Node*>& 
 
 }  // namespace
 
+/// Those of the open areas: the others lie under clouds.
+std::vector<const TreasureWidget*> findableItems() {
+    const GameScene* game = GameScene::getCurrent();
+    if (!game || !game->getPicture()) return {};
+    const auto& items = game->getPicture()->getTreasures();
+    return {items.begin(), items.end()};
+}
+
+bool isWayOutOfGame(const engine::Node& node) {
+    return node.name() == "btn_home" || node.name() == "btn_setting";
+}
+
 std::vector<RandomPlayer::Target> RandomPlayer::targets() {
     std::vector<const engine::Node*> found;
     collectTargets(tests::runningScene(), found);
+    const std::vector<const TreasureWidget*> findable = findableItems();
+    const bool inGame = GameScene::getCurrent() != nullptr;
     std::vector<Target> choices;
     for (const engine::Node* node : found) {
         const Vec2 point = node->worldBox().center();
         if (!isOnScreen(point)) continue;
         int weight = kButtonWeight;
-        if (dynamic_cast<const TreasureWidget*>(node)) weight = kItemWeight;
+        if (const auto* item = dynamic_cast<const TreasureWidget*>(node)) {
+            if (point.y < kPictureBottom || point.y > kPictureTop) continue;
+            if (std::ranges::find(findable, item) == findable.end()) continue;
+            weight = _diligent ? kDiligentItemWeight : kItemWeight;
+        }
         if (dynamic_cast<const LanguageItem*>(node)) weight = kLanguageWeight;
         if (node->name() == "btn_setting") weight = kSettingsWeight;
+        if (_diligent && inGame && isWayOutOfGame(*node)) weight = kDiligentWayOutWeight;
         choices.push_back({point, weight});
     }
     return choices;
@@ -329,6 +396,8 @@ std::string RandomPlayer::describePlace() const {
 void RandomPlayer::notePlace() {
     const engine::Node* scene = engine::Director::shared().runningScene();
     if (!scene) return;
+    if (const GameScene* game = GameScene::getCurrent(); game && game->getGameData())
+        _mostFinds = std::max(_mostFinds, game->getGameData()->getTotalFoundCount());
     std::vector<std::string> places{tests::describeNode(*scene)["class"].get<std::string>()};
     for (const auto& child : scene->children()) {
         if (dynamic_cast<const qelvar::DialogBase*>(child.get()))

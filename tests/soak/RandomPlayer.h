@@ -39,6 +39,8 @@ public:
     /// The screens and dialogs that the player has seen, by class.
     const std::vector<std::string>& placesSeen() const { return _placesSeen; }
     int events() const { return _events; }
+    /// The most items found in one game, which tells how near the player came to a win.
+    int mostFinds() const { return _mostFinds; }
     /// The running screen and the buttons on it, for a report.
     std::string describePlace() const;
 
@@ -73,6 +75,7 @@ private:
     void endSilentAd();
     void jumpClock();
     void typeText();
+    void skipAhead();
 
     std::vector<Target> targets();
     bool isAtHome() const;
@@ -84,7 +87,11 @@ private:
     tests::DriverOptions _options;
     std::optional<tests::Driver> _driver;
     bool _silentAds = false;
+    /// Stays in a picture and looks for its items, rather than roaming.
+    bool _diligent = false;
+    bool _skippedAhead = false;
     int _events = 0;
+    int _mostFinds = 0;
     std::deque<std::string> _lastCommands;
     std::vector<std::string> _placesSeen;
 };
