@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <numeric>
 #include <stdexcept>
 
@@ -25,6 +26,7 @@
 #include "framework/dialogs/LoadingLayer.h"
 #include "framework/scenes/SceneState.h"
 #include "framework/text/Format.h"
+#include "server/LocalServer.h"
 #include "tests/driver/SceneReport.h"
 
 namespace soak {
@@ -117,8 +119,21 @@ void RandomPlayer::printLastCommandsOfCurrent() {
 
 // ---- Starting
 
+namespace {
+
+/// The offer that the local server makes to a player whom a round asks to update.
+json updateOffer() {
+    std::ifstream file(UPDATE_OFFER);
+    return json::parse(file);
+}
+
+}  // namespace
+
 void RandomPlayer::launch() {
     _driver.emplace(_options);
+    if (_chance.integer(0, 2) == 0) {
+        if (server::LocalServer* server = _driver->localServer()) server->setUpdateOffer(updateOffer());
+    }
     if (_chance.integer(0, 1)) run("java isAdReady true");
     if (_chance.integer(0, 3) == 0) run("java getBannerHeight 100");
     run(std::string("ads ") + kAdEndings[_chance.integer(0, kAdEndings.size() - 1)]);
