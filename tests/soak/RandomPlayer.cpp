@@ -136,8 +136,7 @@ void RandomPlayer::launch() {
     }
     if (_chance.integer(0, 1)) run("java isAdReady true");
     if (_chance.integer(0, 3) == 0) run("java getBannerHeight 100");
-    run(std::string("ads ") + kAdEndings[_chance.integer(0, kAdEndings.size() - 1)]);
-    _silentAds = _lastCommands.back() == "ads silent";
+    chooseAdEnding();
 }
 
 /// A new player, one past the tutorial, or one well on with coins to spend.
