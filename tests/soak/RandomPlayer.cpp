@@ -184,8 +184,8 @@ void RandomPlayer::play() {
     const bool typing = engine::Input::shared().textFocus() != nullptr;
     const bool adPending = _silentAds && isAdPending();
     // Out of a thousand; a diligent player seldom goes back, and wins pictures.
-    const std::array<int, 12> weights{
-        450, 120, 40, 120, _diligent ? 5 : 60, 40, 20, 20, adPending ? 80 : 0, 20, typing ? 50 : 0, 3,
+    const std::array<int, 13> weights{
+        450, 120, 40, 120, _diligent ? 5 : 60, 40, 20, 20, adPending ? 80 : 0, 20, typing ? 50 : 0, 3, 20,
     };
     int pick = _chance.integer(0, std::accumulate(weights.begin(), weights.end(), 0) - 1);
     size_t kind = 0;
@@ -202,7 +202,8 @@ void RandomPlayer::play() {
         case 8: endSilentAd(); break;
         case 9: jumpClock(); break;
         case 10: typeText(); break;
-        default: restart(); break;
+        case 11: restart(); break;
+        default: tapTwoAtOnce(); break;
     }
     if (_diligent && !_skippedAhead) skipAhead();
     notePlace();
@@ -250,6 +251,23 @@ void RandomPlayer::tapSomething() {
     size_t index = 0;
     while (pick >= choices[index].weight) pick -= choices[index++].weight;
     run(formatText("tap %.1f %.1f", choices[index].point.x, choices[index].point.y));
+}
+
+/// Two fingers on two things, lifted one after the other, as when a hasty player hits two buttons.
+void RandomPlayer::tapTwoAtOnce() {
+    const std::vector<Target> choices = targets();
+    if (choices.size() < 2) return tapAnywhere();
+    const Vec2 first = choices[_chance.integer(0, choices.size() - 1)].point;
+    const Vec2 second = choices[_chance.integer(0, choices.size() - 1)].point;
+    run(formatText("down 0 %.1f %.1f", first.x, first.y));
+    if (_chance.integer(0, 1)) wait(kFrame);
+    run(formatText("down 1 %.1f %.1f", second.x, second.y));
+    wait(kFrame);
+    const int lifted = _chance.integer(0, 1);
+    lift(lifted);
+    if (_chance.integer(0, 1)) wait(kFrame);
+    lift(1 - lifted);
+    wait(kFrame);
 }
 
 void RandomPlayer::tapAnywhere() {

@@ -65,6 +65,7 @@ private:
 
     void tapSomething();
     void tapAnywhere();
+    void tapTwoAtOnce();
     void drag();
     void pinch();
     void moveFinger(int finger, engine::Vec2 point);
