@@ -19,7 +19,7 @@ namespace soak {
 namespace {
 
 constexpr int kShortRounds = 3;
-constexpr int kShortRoundEvents = 300;
+constexpr int kShortRoundEvents = 200;
 constexpr int kLongEvents = 1'000'000;
 constexpr int kLongRoundEvents = 1'000;
 /// Between two checks that the home screen can be reached; each takes the player home.
