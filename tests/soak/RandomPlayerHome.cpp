@@ -1,0 +1,100 @@
+// The way home of a lost player: whatever is open closes by its close button, or by the back key, until the
+// home screen stands alone.
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+#include "Classes/game/GameScene.h"
+#include "Classes/game/dialogs/GameQuitDialog.h"
+#include "Classes/home/HomeScene.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "framework/dialogs/DialogBase.h"
+#include "framework/dialogs/LoadingLayer.h"
+#include "framework/text/Format.h"
+#include "framework/text/Strings.h"
+#include "tests/driver/SceneReport.h"
+#include "tests/soak/RandomPlayer.h"
+
+namespace soak {
+
+namespace {
+
+/// Enough for a game with a dialog over it and a second dialog over that, many times over.
+constexpr int kMostStepsHome = 40;
+/// What an animation takes, and a little more.
+constexpr float kStepTime = 1;
+
+/// The buttons that lead out of a screen or dialog, in the order in which a player tries them. A quit
+/// dialog's "yes" leaves the picture.
+constexpr std::array kWaysOut{"btn_close", "btn_back", "btn_cancel", "btn_later", "btn_home"};
+/// Text buttons that lead out, by the key of their text.
+constexpr std::array kWaysOutByText{"Later"};
+
+bool isSettled() {
+    const engine::Director& director = engine::Director::shared();
+    return director.runningScene() == director.activeScene() && !director.isSceneChangePending() &&
+           engine::Input::shared().isEnabled();
+}
+
+bool coversScene(const engine::Node& node) {
+    if (!node.isVisible()) return false;
+    if (dynamic_cast<const qelvar::DialogBase*>(&node) ||
+        dynamic_cast<const qelvar::exp::LoadingLayer*>(&node))
+        return true;
+    for (const auto& child : node.children()) {
+        if (coversScene(*child)) return true;
+    }
+    return false;
+}
+
+bool seesQuitDialog(const engine::Node& scene) {
+    for (const auto& child : scene.children()) {
+        if (child->isVisible() && dynamic_cast<const GameQuitDialog*>(child.get())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool RandomPlayer::isAtHome() const {
+    const engine::Scene* scene = engine::Director::shared().runningScene();
+    return scene && dynamic_cast<const HomeScene*>(scene) && isSettled() &&
+           !engine::Engine::shared().isInBackground() && !coversScene(*scene);
+}
+
+bool RandomPlayer::tapCloseButton() {
+    const engine::Node& scene = tests::runningScene();
+    std::vector<std::string> names(kWaysOut.begin(), kWaysOut.end());
+    if (seesQuitDialog(scene)) names.insert(names.begin(), "btn_yes");
+    for (const char* key : kWaysOutByText) names.push_back(qelvar::L_STR(key));
+    for (const std::string& name : names) {
+        const std::vector<const engine::Node*> matches = tests::findNodes(scene, name);
+        if (matches.empty()) continue;
+        const engine::Vec2 point = matches.back()->worldBox().center();
+        run(qelvar::formatText("tap %.1f %.1f", point.x, point.y));
+        return true;
+    }
+    return false;
+}
+
+bool RandomPlayer::findWayHome() {
+    run("foreground");
+    for (int step = 0; step < kMostStepsHome; ++step) {
+        if (isAtHome()) return true;
+        if (_silentAds && !tests::findNodes(tests::runningScene(), "qelvar::exp::LoadingLayer").empty()) {
+            run("native AdProvider_onRewardAdClosed []");
+        } else if (step % 4 == 3) {
+            // A dialog with no way out by name still has buttons, and each leads somewhere.
+            tapSomething();
+        } else if (step % 4 == 2 || !tapCloseButton()) {
+            run("key back");
+        }
+        wait(kStepTime);
+    }
+    return isAtHome();
+}
+
+}  // namespace soak
