@@ -1,6 +1,7 @@
 #include "tests/soak/Player.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "framework/text/Format.h"
@@ -13,6 +14,10 @@ using qelvar::formatText;
 namespace {
 
 constexpr char kItemClass[] = "TreasureWidget";
+/// A kind of item in the list under the picture, with "found/all" in a label.
+constexpr char kKindClass[] = "TreasureProgressWidget";
+/// The ring of the places of the whole picture found, with "found/all".
+constexpr char kProgressClass[] = "TreasureProgressTimer";
 constexpr char kFirstScreen[] = "SplashScene";
 /// What the tutorial points at the item with, which alone it lets the player find.
 constexpr char kGuideArrow[] = "arrow";
@@ -47,8 +52,10 @@ bool isButton(const json& node) {
     return classOf(node).find("Button") != std::string::npos;
 }
 
+/// Where a touch lands on it. An item is drawn around its position, which its box starts at.
 std::pair<float, float> centreOf(const json& node) {
     const json& box = node["box"];
+    if (classOf(node) == kItemClass) return {box[0].get<float>(), box[1].get<float>()};
     return {box[0].get<float>() + box[2].get<float>() / 2, box[1].get<float>() + box[3].get<float>() / 2};
 }
 
@@ -58,6 +65,18 @@ void collect(const json& node, Player::Seen& seen) {
     if (isButton(node)) seen.buttons.push_back(node);
     if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
     for (const json& child : node.value("children", json::array())) collect(child, seen);
+}
+
+/// From a label of the node's or one of its children's that reads "found/all".
+std::optional<Player::Kind> fraction(const json& node, const std::string& name) {
+    const std::string text = node.value("text", "");
+    if (const size_t slash = text.find('/'); slash != std::string::npos && slash > 0) {
+        return Player::Kind{.name = name, .found = std::stoi(text.substr(0, slash)), .total = std::stoi(text.substr(slash + 1))};
+    }
+    for (const json& child : node.value("children", json::array())) {
+        if (auto found = fraction(child, name)) return found;
+    }
+    return std::nullopt;
 }
 
 /// The item that the guide points at.
@@ -89,7 +108,24 @@ std::optional<json> Player::tree(RealClock::time_point deadline) {
     auto answer = _drive.run("tree", deadline);
     if (!answer || !answer->contains("tree")) return std::nullopt;
     _screen = classOf((*answer)["tree"]);
+    readPicture((*answer)["tree"]);
     return (*answer)["tree"];
+}
+
+void Player::readPicture(const json& scene) {
+    std::vector<Kind> kinds;
+    _progress.reset();
+    const std::function<void(const json&)> visit = [&](const json& node) {
+        if (classOf(node) == kKindClass) {
+            if (auto kind = fraction(node, node.value("name", ""))) kinds.push_back(*kind);
+        }
+        if (classOf(node) == kProgressClass) _progress = fraction(node, "");
+        for (const json& child : node.value("children", json::array())) visit(child);
+    };
+    visit(scene);
+    if (!kinds.empty()) _kinds = kinds;
+    if (kinds.empty()) _progress.reset();
+    if (_progress) _progress->name = kinds.front().name.substr(0, kinds.front().name.find('/'));
 }
 
 bool Player::tap(const json& node, RealClock::time_point deadline) {
@@ -98,8 +134,16 @@ bool Player::tap(const json& node, RealClock::time_point deadline) {
 }
 
 bool Player::drag(RealClock::time_point deadline) {
-    const float dx = _chance.real(-kLongestDrag, kLongestDrag);
-    const float dy = _chance.real(-kLongestDrag, kLongestDrag);
+    return drag(_chance.real(-kLongestDrag, kLongestDrag), _chance.real(-kLongestDrag, kLongestDrag), deadline);
+}
+
+bool Player::dragToward(const json& item, RealClock::time_point deadline) {
+    const auto [x, y] = centreOf(item);
+    return drag(std::clamp(kMiddleX - x, -kLongestDrag, kLongestDrag),
+                std::clamp(kMiddleY - y, -kLongestDrag, kLongestDrag), deadline);
+}
+
+bool Player::drag(float dx, float dy, RealClock::time_point deadline) {
     return run(formatText("down 0 %f %f", kMiddleX, kMiddleY), deadline) &&
            run(formatText("move 0 %f %f", kMiddleX + dx / 2, kMiddleY + dy / 2), deadline) &&
            run(formatText("move 0 %f %f", kMiddleX + dx, kMiddleY + dy), deadline) && run("up 0", deadline);
@@ -110,6 +154,7 @@ bool Player::step(RealClock::time_point deadline) {
     if (!scene) return false;
     Seen seen;
     collect(*scene, seen);
+    std::ranges::copy_if(seen.items, std::back_inserter(seen.outOfReach), [](const json& item) { return !isOnScreen(item); });
     std::erase_if(seen.items, [](const json& item) { return !isOnScreen(item); });
     return act(seen, deadline) && wait(_chance.real(kGlance, 4 * kGlance), deadline);
 }
@@ -120,6 +165,8 @@ bool Player::act(const Seen& seen, RealClock::time_point deadline) {
         if (roll < kFindChance)
             return tap(seen.arrow ? nearest(seen.items, *seen.arrow) : pick(seen.items), deadline);
         if (roll < kFindChance + kDragChance) return drag(deadline);
+    } else if (roll < kFindChance && !seen.outOfReach.empty()) {
+        return dragToward(nearest(seen.outOfReach, {kMiddleX, kMiddleY}), deadline);
     } else if (roll < kFindChance + kDragChance && !seen.buttons.empty()) {
         return tap(pick(seen.buttons), deadline);
     }

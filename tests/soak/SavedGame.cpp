@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -172,6 +173,11 @@ SavedGame SavedGame::read(const std::string& folder, bool checkDatabases) {
 int64_t SavedGame::number(const std::string& key) const {
     const auto found = _numbers.find(key);
     return found == _numbers.end() ? 0 : found->second;
+}
+
+int SavedGame::findsIn(const std::string& gameFile) const {
+    const std::string prefix = gameFile + " ";
+    return static_cast<int>(std::ranges::count_if(_finds, [&](const std::string& find) { return find.starts_with(prefix); }));
 }
 
 int SavedGame::earnedCoins() const {

@@ -24,12 +24,14 @@ public:
     std::vector<std::string> losses(const SavedGame& before) const;
 
     int finds() const { return static_cast<int>(_finds.size()); }
+    /// In the game file of that name, such as "game_1".
+    int findsIn(const std::string& gameFile) const;
+    /// A stored number of "properties.db", 0 where there is none.
+    int64_t number(const std::string& key) const;
     /// Earned in all, whether spent or not.
     int earnedCoins() const;
 
 private:
-    int64_t number(const std::string& key) const;
-
     /// The stored numbers of "properties.db".
     std::map<std::string, int64_t> _numbers;
     /// "game_ID[_eROUND] KIND INDEX".
