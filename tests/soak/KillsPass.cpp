@@ -9,6 +9,7 @@
 #include "desktop/host/TempFolder.h"
 #include "engine/core/Random.h"
 #include "tests/soak/DriveProcess.h"
+#include "tests/soak/NearWin.h"
 #include "tests/soak/Passes.h"
 #include "tests/soak/Player.h"
 #include "tests/soak/SavedGame.h"
@@ -21,6 +22,8 @@ constexpr int kShortKills = 40;
 constexpr int kLongKills = 1000;
 /// Every so many kills the player installs the game anew.
 constexpr int kKillsPerInstall = 12;
+/// At this kill of each install the picture is stored all but won.
+constexpr int kNearWinAt = 4;
 /// Real milliseconds from the start to the kill: a first launch is cut short sooner.
 constexpr int kLatestKill = 2000;
 constexpr int kLatestFirstLaunchKill = 1500;
@@ -49,9 +52,12 @@ private:
     desktop::TempFolder _root;
     std::string _folder;
     SavedGame _saved;
+    /// Of the picture last played.
+    std::vector<Player::Kind> _kinds;
     PassResult _result;
     int _finds = 0;
     int _coins = 0;
+    int _wins = 0;
 };
 
 PassResult KillsPass::run() {
@@ -64,12 +70,19 @@ PassResult KillsPass::run() {
             _folder = _root.path() + "install" + std::to_string(number / kKillsPerInstall) + "/";
             std::filesystem::create_directories(_folder);
             _saved = SavedGame::read(_folder);
+            _kinds.clear();
+        }
+        if (number % kKillsPerInstall == kNearWinAt) {
+            // So that kills fall on wins and their rewards too.
+            storeNearWin(_folder, _kinds);
+            _saved = SavedGame::read(_folder);
         }
         round.killAfterMs = _chance.integer(0, round.firstLaunch ? kLatestFirstLaunchKill : kLatestKill);
         playAndKill(round);
         ++_result.rounds;
     }
-    std::printf("kills: at most %d finds and %d coins earned in one install\n", _finds, _coins);
+    std::printf("kills: at most %d finds, %d coins earned and %d wins in one install\n", _finds, _coins,
+                _wins);
     return _result;
 }
 
@@ -82,6 +95,7 @@ void KillsPass::playAndKill(const Round& round) {
         _saved = SavedGame::read(_folder, false);
         _finds = std::max(_finds, _saved.finds());
         _coins = std::max(_coins, _saved.earnedCoins());
+        _wins = std::max(_wins, _saved.wins());
     };
 
     // The restart is checked in full however soon the kill is due: only a first launch is cut short in it.
@@ -94,6 +108,7 @@ void KillsPass::playAndKill(const Round& round) {
         while (RealClock::now() < killAt && player.step(killAt)) keepSaved();
     }
     drive.kill();
+    if (!player.kinds().empty()) _kinds = player.kinds();
 
     const SavedGame after = SavedGame::read(_folder);
     for (const std::string& damage : after.damage(_saved)) fault(round, damage);

@@ -71,7 +71,9 @@ void collect(const json& node, Player::Seen& seen) {
 std::optional<Player::Kind> fraction(const json& node, const std::string& name) {
     const std::string text = node.value("text", "");
     if (const size_t slash = text.find('/'); slash != std::string::npos && slash > 0) {
-        return Player::Kind{.name = name, .found = std::stoi(text.substr(0, slash)), .total = std::stoi(text.substr(slash + 1))};
+        return Player::Kind{.name = name,
+                            .found = std::stoi(text.substr(0, slash)),
+                            .total = std::stoi(text.substr(slash + 1))};
     }
     for (const json& child : node.value("children", json::array())) {
         if (auto found = fraction(child, name)) return found;
@@ -134,7 +136,8 @@ bool Player::tap(const json& node, RealClock::time_point deadline) {
 }
 
 bool Player::drag(RealClock::time_point deadline) {
-    return drag(_chance.real(-kLongestDrag, kLongestDrag), _chance.real(-kLongestDrag, kLongestDrag), deadline);
+    return drag(_chance.real(-kLongestDrag, kLongestDrag), _chance.real(-kLongestDrag, kLongestDrag),
+                deadline);
 }
 
 bool Player::dragToward(const json& item, RealClock::time_point deadline) {
@@ -154,7 +157,8 @@ bool Player::step(RealClock::time_point deadline) {
     if (!scene) return false;
     Seen seen;
     collect(*scene, seen);
-    std::ranges::copy_if(seen.items, std::back_inserter(seen.outOfReach), [](const json& item) { return !isOnScreen(item); });
+    std::ranges::copy_if(seen.items, std::back_inserter(seen.outOfReach),
+                         [](const json& item) { return !isOnScreen(item); });
     std::erase_if(seen.items, [](const json& item) { return !isOnScreen(item); });
     return act(seen, deadline) && wait(_chance.real(kGlance, 4 * kGlance), deadline);
 }

@@ -177,7 +177,16 @@ int64_t SavedGame::number(const std::string& key) const {
 
 int SavedGame::findsIn(const std::string& gameFile) const {
     const std::string prefix = gameFile + " ";
-    return static_cast<int>(std::ranges::count_if(_finds, [&](const std::string& find) { return find.starts_with(prefix); }));
+    return static_cast<int>(
+        std::ranges::count_if(_finds, [&](const std::string& find) { return find.starts_with(prefix); }));
+}
+
+int SavedGame::wins() const {
+    int64_t count = 0;
+    for (const auto& [key, value] : _numbers) {
+        if (key.starts_with(kFinishCountPrefix)) count += value;
+    }
+    return static_cast<int>(count);
 }
 
 int SavedGame::earnedCoins() const {
@@ -218,16 +227,22 @@ std::vector<std::string> SavedGame::losses(const SavedGame& before) const {
     for (const auto& [key, value] : before._numbers) {
         if (key.starts_with(kFinishCountPrefix)) compare("wins of picture " + key, value, number(key));
     }
+    // Lost finds, by game file: how many, and the first.
+    std::map<std::string, std::pair<int, std::string>> lostFinds;
     for (const std::string& find : before._finds) {
         if (_finds.contains(find)) continue;
-        const std::string picture = pictureOf(find.substr(0, find.find(' ')));
-        const std::string wins = kFinishCountPrefix + picture;
+        const std::string file = find.substr(0, find.find(' '));
+        const std::string wins = kFinishCountPrefix + pictureOf(file);
         // A win starts the picture anew.
         if (number(wins) > before.number(wins) || number("total_extra1") > before.number("total_extra1") ||
             number("total_extra2") > before.number("total_extra2")) {
             continue;
         }
-        lost.push_back("the find " + find);
+        auto& [count, example] = lostFinds[file];
+        if (count++ == 0) example = find;
+    }
+    for (const auto& [file, count] : lostFinds) {
+        lost.push_back(std::to_string(count.first) + " finds of " + file + ", such as " + count.second);
     }
     return lost;
 }

@@ -28,6 +28,8 @@ public:
     int findsIn(const std::string& gameFile) const;
     /// A stored number of "properties.db", 0 where there is none.
     int64_t number(const std::string& key) const;
+    /// Of every picture.
+    int wins() const;
     /// Earned in all, whether spent or not.
     int earnedCoins() const;
 

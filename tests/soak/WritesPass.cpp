@@ -14,13 +14,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <thread>
 
 #include "desktop/host/TempFolder.h"
 #include "engine/core/Random.h"
 #include "tests/soak/DriveProcess.h"
+#include "tests/soak/NearWin.h"
 #include "tests/soak/Passes.h"
 #include "tests/soak/Player.h"
 #include "tests/soak/SavedGame.h"
@@ -58,8 +58,8 @@ struct Case {
 
     std::string describe() const {
         if (call == 0) return "no call failing";
-        return "call " + std::to_string(call) + (forever ? " and every later one" : " alone") + " failing with " +
-               (io ? "EIO" : "ENOSPC");
+        return "call " + std::to_string(call) + (forever ? " and every later one" : " alone") +
+               " failing with " + (io ? "EIO" : "ENOSPC");
     }
 };
 
@@ -96,11 +96,11 @@ private:
     std::vector<std::string> environment() const;
     bool startGame(bool failing);
     void endGame();
-    void play(int steps, const std::function<bool()>& isDone = [] { return false; });
+    void play(
+        int steps, const std::function<bool()>& isDone = [] { return false; });
     void keepSaved();
     std::vector<std::string> report() const;
     bool hasFailed() const;
-    void storeNearWin(const std::vector<Player::Kind>& kinds);
     void checkSavesAgain();
     void check(const SavedGame& now, const SavedGame& before, const std::string& when);
     void fault(const std::string& what) { _outcome.faults.push_back(what); }
@@ -132,9 +132,16 @@ Outcome CaseRun::run() {
     endGame();
 
     _part = "the win";
-    if (!kinds.empty()) storeNearWin(kinds);
+    if (!kinds.empty()) {
+        storeNearWin(_folder, kinds);
+        // What the pass stored counts as saved.
+        _saved = SavedGame::read(_folder);
+        _savedBefore = _saved;
+    }
     if (startGame(true)) {
-        const auto isWon = [&] { return !kinds.empty() && _saved.number(kFinishCountPrefix + pictureOfKind(kinds[0].name)) > 0; };
+        const auto isWon = [&] {
+            return !kinds.empty() && _saved.number(kFinishCountPrefix + pictureOfKind(kinds[0].name)) > 0;
+        };
         play(kMostWinSteps, isWon);
         _outcome.won = isWon();
         play(kStepsAfterWin);
@@ -150,7 +157,8 @@ Outcome CaseRun::run() {
         play(kStepsWithSpace);
         _player->tree(RealClock::now() + kHang);
         const auto shownAfter = _player->progress();
-        if (shownBefore && shownAfter && shownAfter->name == shownBefore->name && shownAfter->total == shownBefore->total) {
+        if (shownBefore && shownAfter && shownAfter->name == shownBefore->name &&
+            shownAfter->total == shownBefore->total) {
             _foundWithSpace = {gameFileOf(*shownAfter), keptBefore + shownAfter->found - shownBefore->found};
         }
     }
@@ -190,7 +198,9 @@ bool CaseRun::startGame(bool failing) {
     _player.emplace(*_drive, _chance);
     switch (_player->reachPlayable(RealClock::now() + kHang, [this] { keepSaved(); })) {
         case Player::Reached::Playable: return true;
-        case Player::Reached::Stuck: fault(_part + " reached no screen to play, but " + _player->screen()); break;
+        case Player::Reached::Stuck:
+            fault(_part + " reached no screen to play, but " + _player->screen());
+            break;
         case Player::Reached::CutOff: fault(_part + ": the game stopped answering"); break;
     }
     return false;
@@ -219,7 +229,8 @@ std::vector<std::string> CaseRun::report() const {
 }
 
 bool CaseRun::hasFailed() const {
-    return std::ranges::any_of(report(), [](const std::string& line) { return line.starts_with(kFirstFailure); });
+    return std::ranges::any_of(report(),
+                               [](const std::string& line) { return line.starts_with(kFirstFailure); });
 }
 
 void CaseRun::endGame() {
@@ -253,30 +264,10 @@ void CaseRun::checkSavesAgain() {
     }
 }
 
-/// As a player who has found all places but one, so that the play reaches a win quickly. The one left is
-/// the first place of the first kind, which the first picture opens on.
-/// The places found already stay found, and the pass takes what it stored as saved.
-void CaseRun::storeNearWin(const std::vector<Player::Kind>& kinds) {
-    const std::string path = _folder + kGameFilePrefix + pictureOfKind(kinds[0].name);
-    std::ifstream stored(path, std::ios::binary);
-    const json old = json::from_msgpack(std::vector<uint8_t>(std::istreambuf_iterator<char>(stored), {}), true, false);
-    json found = old.is_object() && old.contains("s") && old["s"].is_object() ? old["s"] : json::object();
-    for (size_t index = 0; index < kinds.size(); ++index) {
-        json places = json::array();
-        for (int place = index == 0 ? 1 : 0; place < kinds[index].total; ++place) places.push_back(place);
-        found[kinds[index].name] = places;
-    }
-    const json file = {{"s", found}, {"d", 0.0}, {"h", 0}, {"e", 0}};
-    const std::vector<uint8_t> bytes = json::to_msgpack(file);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    _saved = SavedGame::read(_folder);
-    _savedBefore = _saved;
-}
-
 class WritesPass {
 public:
-    explicit WritesPass(const SoakOptions& options) : _options(options), _chance(static_cast<uint32_t>(options.seed)) {}
+    explicit WritesPass(const SoakOptions& options)
+        : _options(options), _chance(static_cast<uint32_t>(options.seed)) {}
 
     PassResult run();
 
@@ -297,7 +288,8 @@ private:
 PassResult WritesPass::run() {
     const Outcome counted = CaseRun(_options, {}).run();
     std::printf("writes: the play makes %ld calls that change files; %s, %s\n", counted.calls,
-                counted.won ? "it wins" : "it does not win", counted.downloaded ? "it downloads" : "it downloads nothing");
+                counted.won ? "it wins" : "it does not win",
+                counted.downloaded ? "it downloads" : "it downloads nothing");
     report({}, counted);
     runCases(casesOf(counted.calls), _options.longRun ? kLongWorkers : 1);
     std::printf("writes: %d cases failed a call, %d of them won\n", _failedRuns, _wins);
@@ -307,7 +299,8 @@ PassResult WritesPass::run() {
 std::vector<Case> WritesPass::casesOf(long calls) {
     std::vector<Case> cases;
     for (long call = 1; call <= calls; ++call) {
-        for (const bool forever : {false, true}) cases.push_back({.call = call, .forever = forever, .io = _chance.integer(0, 1) == 1});
+        for (const bool forever : {false, true})
+            cases.push_back({.call = call, .forever = forever, .io = _chance.integer(0, 1) == 1});
     }
     std::shuffle(cases.begin(), cases.end(), _chance);
     if (!_options.longRun && cases.size() > kShortCases) cases.resize(kShortCases);

@@ -70,7 +70,8 @@ bool isWatched(const std::string& path) {
     const Settings& set = settings();
     if (set.folder.empty() || !path.starts_with(set.folder)) return false;
     const size_t inside = path.find_first_not_of('/', set.folder.size());
-    return inside == std::string::npos || path.compare(inside, std::strlen(kSkippedFolder), kSkippedFolder) != 0;
+    return inside == std::string::npos ||
+           path.compare(inside, std::strlen(kSkippedFolder), kSkippedFolder) != 0;
 }
 
 bool isWatched(int descriptor) {
