@@ -26,6 +26,9 @@ constexpr char kGameFilePrefix[] = "game_";
 constexpr char kProgressFile[] = "game_progress";
 /// A whole-file write goes to a file of this name first; the game clears what a kill leaves of them.
 constexpr std::string_view kUnfinishedPrefix = ".unfinished-";
+/// Downloads that are not whole yet, and whole ones that are not yet checked, which the game never takes as
+/// they are.
+const char* const kUnfinishedEndings[] = {".tmp", ".unverified"};
 /// Larger files, downloads, are judged by their form alone, from so much of their start and end.
 constexpr uintmax_t kLargestKept = 1 << 20;
 constexpr size_t kEndLength = 1 << 17;
@@ -86,6 +89,12 @@ Form expectedForm(const std::string& name) {
     if (name.ends_with(".json")) return Form::Json;
     if (name.ends_with(".zip")) return Form::Zip;
     return Form::Opaque;
+}
+
+bool isUnfinished(const std::string& name) {
+    return name.starts_with(kUnfinishedPrefix) ||
+           std::ranges::any_of(kUnfinishedEndings,
+                               [&](const char* ending) { return name.ends_with(ending); });
 }
 
 bool isGameFile(const std::string& name) {
@@ -155,7 +164,7 @@ SavedGame SavedGame::read(const std::string& folder, bool checkDatabases) {
         const std::string name = entry->path().filename().string();
         if (inside == kServerFolder) entry.disable_recursion_pending();
         if (!entry->is_regular_file() || inside == kServerFolder || isDatabaseFile(name) ||
-            name.starts_with(kUnfinishedPrefix)) {
+            isUnfinished(name)) {
             continue;
         }
         const uintmax_t size = entry->file_size(error);
