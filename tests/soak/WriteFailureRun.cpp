@@ -24,6 +24,7 @@ constexpr char kFinishCountPrefix[] = "id.";
 constexpr char kLevelFolder[] = "puzzle_cache";
 
 constexpr auto kHang = std::chrono::seconds(60);
+constexpr double kRingTime = 2;
 constexpr char kLibrary[] = "lib/trovix-failing-writes.so";
 // The failing library's report: a line when the first call fails, and one with the count at the end.
 constexpr char kFirstFailure[] = "first";
@@ -78,10 +79,13 @@ WriteFailureOutcome WriteFailureRun::run() {
     _part = "the play once space had returned";
     std::ofstream(_root.path() + "space").put('\n');
     if (_drive && !_drive->hasEnded()) {
+        // The ring of progress counts up to a find for a while after it.
+        _player->wait(kRingTime, RealClock::now() + kHang);
         _player->tree(RealClock::now() + kHang);
         const auto shownBefore = _player->progress();
         const int keptBefore = shownBefore ? _saved.findsIn(gameFileOf(*shownBefore)) : 0;
         play(kStepsWithSpace);
+        _player->wait(kRingTime, RealClock::now() + kHang);
         _player->tree(RealClock::now() + kHang);
         const auto shownAfter = _player->progress();
         if (shownBefore && shownAfter && shownAfter->name == shownBefore->name &&
