@@ -22,6 +22,8 @@ constexpr int kStepsWithSpace = 8;
 constexpr char kGameFilePrefix[] = "game_";
 constexpr char kFinishCountPrefix[] = "id.";
 constexpr char kLevelFolder[] = "puzzle_cache";
+/// Of "properties.db": the finds of all time.
+constexpr char kTotalFound[] = "total";
 
 constexpr auto kHang = std::chrono::seconds(60);
 constexpr double kRingTime = 2;
@@ -84,13 +86,16 @@ WriteFailureOutcome WriteFailureRun::run() {
         _player->tree(RealClock::now() + kHang);
         const auto shownBefore = _player->progress();
         const int keptBefore = shownBefore ? _saved.findsIn(gameFileOf(*shownBefore)) : 0;
+        const int64_t countedBefore = _saved.number(kTotalFound);
         play(kStepsWithSpace);
         _player->wait(kRingTime, RealClock::now() + kHang);
         _player->tree(RealClock::now() + kHang);
         const auto shownAfter = _player->progress();
         if (shownBefore && shownAfter && shownAfter->name == shownBefore->name &&
             shownAfter->total == shownBefore->total) {
-            _foundWithSpace = {gameFileOf(*shownAfter), keptBefore + shownAfter->found - shownBefore->found};
+            const int made = shownAfter->found - shownBefore->found;
+            _foundWithSpace = {gameFileOf(*shownAfter), keptBefore + made};
+            _countedWithSpace = countedBefore + made;
         }
     }
     endGame();
@@ -196,6 +201,10 @@ void WriteFailureRun::checkSavesAgain() {
     if (kept < wanted) {
         fault(_part + ": " + file + " kept " + std::to_string(kept) + " finds where the game had made " +
               std::to_string(wanted));
+    }
+    if (const int64_t counted = _saved.number(kTotalFound); counted < _countedWithSpace) {
+        fault(_part + ": the finds counted in all stayed at " + std::to_string(counted) +
+              " where the game had made " + std::to_string(_countedWithSpace));
     }
 }
 

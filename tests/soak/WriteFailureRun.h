@@ -4,6 +4,7 @@
 // some finds and a win, while one call that changes the game's files fails (see failing_writes/), then more
 // play once there is space again and a restart. It tells what it found wrong.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,6 +74,8 @@ private:
     SavedGame _saved;
     /// The game file of the picture played once space had returned, and how many finds it must then hold.
     std::optional<std::pair<std::string, int>> _foundWithSpace;
+    /// And how many finds of all time "properties.db" must then count.
+    int64_t _countedWithSpace = 0;
     WriteFailureOutcome _outcome;
     /// By the games that have ended.
     long _counted = 0;
