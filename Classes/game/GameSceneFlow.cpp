@@ -96,10 +96,8 @@ void GameScene::checkStatus() {
 void GameScene::recordWin() {
     reportEvent("game_finish", nullptr);
     if (isEarlyFirstPlay()) Stats::onEvent(formatText("Level_clear_%d", _gameData->getPuzzleIndex() + 1));
-    UserData::shared().setPuzzleFinished(_gameData->puzzleData->puzzle);
-    UserData::shared().setPuzzleExtraLevel(_gameData->getPuzzleId(), _gameData->round + 1);
+    _gameData->storeWin();
     AccountStore::shared().syncToServer();
-    _gameData->clean();
     _gameData->saveProgression();
 }
 

@@ -26,7 +26,11 @@ void BaseDbHelper::open(const std::string& name) {
         if (!connect(path)) return;
     }
 
-    transaction([this] {
+    _isAtVersion = bringToVersion();
+}
+
+bool BaseDbHelper::bringToVersion() {
+    return transaction([this] {
         const int stored = getVersion();
         if (stored == 0) {
             createTables();
@@ -74,6 +78,12 @@ bool BaseDbHelper::transaction(const std::function<void()>& statements) {
 }
 
 sqlite3_stmt* BaseDbHelper::prepare(const std::string& sql) {
+    // Tables that a full disk kept from being made or upgraded at the start are, before the next statement.
+    if (!_isAtVersion && !_isBringingToVersion && _transaction == Transaction::None) {
+        _isBringingToVersion = true;
+        _isAtVersion = bringToVersion();
+        _isBringingToVersion = false;
+    }
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(_connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
         engine::logError("[DB] prepare failed: %s", sqlite3_errmsg(_connection));

@@ -25,9 +25,9 @@ public:
     BaseDbHelper(const BaseDbHelper&) = delete;
     BaseDbHelper& operator=(const BaseDbHelper&) = delete;
 
-    /// Brings the file to the expected version, wholly or not at all. A damaged file might never take another
-    /// write, so it is rebuilt from the rows that can still be read; a copy stays, its name ending in
-    /// ".damaged".
+    /// Brings the file to the expected version, wholly or not at all; when it cannot, as on a full disk, it
+    /// tries again before each later statement. A damaged file might never take another write, so it is
+    /// rebuilt from the rows that can still be read; a copy stays, its name ending in ".damaged".
     void open(const std::string& name);
 
     /// The version that is stored in the file; 0 for a new one.
@@ -72,6 +72,7 @@ private:
     enum class Transaction { None, Running, Failed };
 
     bool connect(const std::string& path);
+    bool bringToVersion();
     void disconnect();
 
     // In BaseDbHelperRepair.cpp.
@@ -96,6 +97,9 @@ private:
     const int _version;
     sqlite3* _connection = nullptr;
     Transaction _transaction = Transaction::None;
+    /// False while the tables still wait for `bringToVersion`.
+    bool _isAtVersion = true;
+    bool _isBringingToVersion = false;
 };
 
 }  // namespace qelvar

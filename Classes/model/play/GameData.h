@@ -88,6 +88,10 @@ public:
     void clean() const;
     /// Forgets the finds, the time and the hints, and deletes the file.
     void reset();
+    /// Counts the round as won and then deletes the file. Where the win cannot be stored, as on a full disk,
+    /// the file stays, every place found, and a classic round's win counts when it is next loaded. False
+    /// then.
+    bool storeWin() const;
     /// Tells `GameProgressData` how far the round has got.
     void saveProgression() const;
 

@@ -58,6 +58,8 @@ bool GameData::resumeRound(int wantedRound) {
     fixFoundIfUpdated();
     if (getTotalFoundCount() < getTreasureTotalCount()) return true;
 
+    // A classic round kept with every place found is a win that could not be stored when it was played.
+    if (round == 0 && getTotalFoundCount() > 0) storeWin();
     reset();
     return false;
 }
@@ -93,6 +95,14 @@ void GameData::save() const {
 
 void GameData::clean() const {
     if (mode == GameMode::Classic) Files::shared().remove(getDataFile(round));
+}
+
+bool GameData::storeWin() const {
+    UserData& player = UserData::shared();
+    const bool stored =
+        player.setPuzzleFinished(puzzleData->puzzle) && player.setPuzzleExtraLevel(getPuzzleId(), round + 1);
+    if (stored) clean();
+    return stored;
 }
 
 void GameData::reset() {

@@ -217,24 +217,26 @@ int UserData::getPuzzleProgression(int id) const {
     return store().getInt(kProgressionPrefix + std::to_string(id));
 }
 
-void UserData::setPuzzleFinished(const Puzzle* puzzle) {
+bool UserData::setPuzzleFinished(const Puzzle* puzzle) {
     const bool unlocksNext = puzzle->index == getPuzzleIndex();
     Values changes{raised(finishCountKey(puzzle->id), 1)};
     if (unlocksNext) changes.insert(raised(kPuzzleIndex.key, 1));
 
-    store().updateProperties(changes);
+    if (!store().updateProperties(changes)) return false;
     if (unlocksNext) report(kPuzzleIndex);
+    return true;
 }
 
-void UserData::setPuzzleExtraLevel(int id, int level) {
-    if (level > kRoundCount || level < getPuzzleExtraLevel(id)) return;
+bool UserData::setPuzzleExtraLevel(int id, int level) {
+    if (level > kRoundCount || level < getPuzzleExtraLevel(id)) return true;
 
     const Tally* wins = level == 2 ? &kFirstExtraWins : level == 3 ? &kSecondExtraWins : nullptr;
     Values changes{{extraLevelKey(id), level}};
     if (wins) changes.insert(raised(wins->key, 1));
 
-    store().updateProperties(changes);
+    if (!store().updateProperties(changes)) return false;
     if (wins) report(*wins);
+    return true;
 }
 
 // ---- Finds and the gift box

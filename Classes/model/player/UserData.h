@@ -79,10 +79,10 @@ public:
     /// The percentage that older versions kept of the round in play.
     int getPuzzleProgression(int id) const;
 
-    /// Counts a win, and unlocks the next picture if this was the newest.
-    void setPuzzleFinished(const Puzzle* puzzle);
-    /// Ignores a level below the stored one or above 3.
-    void setPuzzleExtraLevel(int id, int level);
+    /// Counts a win, and unlocks the next picture if this was the newest. False when it could not be stored.
+    bool setPuzzleFinished(const Puzzle* puzzle);
+    /// Ignores a level below the stored one or above 3. False when it could not be stored.
+    bool setPuzzleExtraLevel(int id, int level);
 
     // ---- Finds, and the gift box that they fill. Its stage and count ignore negative values.
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
@@ -80,6 +81,19 @@ TEST_F(StorageTest, BoundValuesComeBackExactly) {
         EXPECT_EQ(Bytes(blob, blob + length), bytes);
     }
     EXPECT_FALSE(rows->next());
+}
+
+TEST_F(StorageTest, TablesThatAFullDiskKeptFromBeingMadeAreMadeOnceThereIsSpace) {
+    std::optional<NotesDb> db;
+    {
+        const FileSizeLimit full(0);
+        db.emplace();
+        EXPECT_FALSE(db->execSql("INSERT INTO notes(id) VALUES(?)", 1));
+    }
+    EXPECT_THAT(log.takeErrors(), Not(IsEmpty()));
+    EXPECT_TRUE(db->execSql("INSERT INTO notes(id) VALUES(?)", 2));
+    EXPECT_EQ(db->queryInt("SELECT id FROM notes"), 2);
+    EXPECT_EQ(db->getVersion(), 1);
 }
 
 TEST_F(StorageTest, EachFailureIsLoggedAndReported) {

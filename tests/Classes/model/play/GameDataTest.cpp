@@ -5,12 +5,15 @@
 #include "engine/io/Files.h"
 #include "engine/io/IoWorker.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Levels.h"
 #include "tests/support/SilentJava.h"
 
 using namespace engine;
 using namespace tests;
+using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -148,6 +151,26 @@ TEST_F(GameDataTest, AWinLeavesNoFileAndNoProgress) {
     EXPECT_FALSE(exists("game_7"));
     EXPECT_EQ(progress.getNumerator(kPictureId, 0), 0);
     EXPECT_EQ(progress.getDenominator(kPictureId, 0), 3);
+}
+
+TEST_F(GameDataTest, AWinThatAFullDiskKeepsFromBeingStoredCountsWhenThePictureIsLoadedAgain) {
+    {
+        const auto game = start();
+        findFirst(*game, game->getTreasureTotalCount());
+        game->save();
+        IoWorker::shared().waitUntilIdle();
+        const FileSizeLimit full(0);
+        EXPECT_FALSE(game->storeWin());
+    }
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("[DB] exeSql failed")));
+    EXPECT_TRUE(exists("game_7"));
+    EXPECT_EQ(UserData::shared().getPuzzleFinishCount(kPictureId), 0);
+
+    EXPECT_EQ(start()->getTotalFoundCount(), 0);
+    EXPECT_EQ(UserData::shared().getPuzzleFinishCount(kPictureId), 1);
+    EXPECT_FALSE(exists("game_7"));
+    EXPECT_EQ(start()->getTotalFoundCount(), 0);
+    EXPECT_EQ(UserData::shared().getPuzzleFinishCount(kPictureId), 1);
 }
 
 TEST_F(GameDataTest, ANewcomerIsSparedAdBreaks) {

@@ -1,0 +1,78 @@
+#pragma once
+
+// A rough player of the real game through trovix-drive: it taps what it sees, drags the picture, goes back
+// and leaves the app, at random, and tells when a screen can be played.
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "tests/soak/DriveProcess.h"
+
+namespace soak {
+
+class Player {
+public:
+    Player(DriveProcess& drive, engine::Random& chance) : _drive(drive), _chance(chance) {}
+
+    /// What a screen shows that can be touched.
+    struct Seen {
+        /// On screen, where a tap can find them.
+        std::vector<nlohmann::json> items;
+        std::vector<nlohmann::json> outOfReach;
+        std::vector<nlohmann::json> buttons;
+        /// Where the tutorial points.
+        std::optional<std::pair<float, float>> arrow;
+    };
+
+    /// One touch, key or trip away, and then a short wait. False when the game did not answer by `deadline`.
+    bool step(RealClock::time_point deadline);
+    enum class Reached { Playable, Stuck, CutOff };
+    /// Waits until a screen has come that takes touches: Stuck when none did within a while of the game's
+    /// time, CutOff when the game did not answer by `deadline`. `afterWait` runs after each wait.
+    Reached reachPlayable(RealClock::time_point deadline, const std::function<void()>& afterWait);
+    /// Runs frames for so long of the game's time; false when it did not answer by `deadline`.
+    bool wait(double seconds, RealClock::time_point deadline);
+
+    /// The running scene, as the driver's `tree` gives it.
+    std::optional<nlohmann::json> tree(RealClock::time_point deadline);
+    struct Kind {
+        std::string name;
+        int found = 0;
+        int total = 0;
+    };
+    /// Each kind of item of the picture last on screen that was not all found, as the list under it showed.
+    const std::vector<Kind>& kinds() const { return _kinds; }
+    /// The picture on screen when the game last showed its tree, such as "p1", and what its ring of
+    /// progress showed; nothing off the picture.
+    const std::optional<Kind>& progress() const { return _progress; }
+
+    /// The scene's class when the game last showed its tree.
+    const std::string& screen() const { return _screen; }
+
+private:
+    void readPicture(const nlohmann::json& scene);
+
+    bool act(const Seen& seen, RealClock::time_point deadline);
+    const nlohmann::json& pick(const std::vector<nlohmann::json>& nodes);
+    bool tap(const nlohmann::json& node, RealClock::time_point deadline);
+    /// Somewhere at random.
+    bool drag(RealClock::time_point deadline);
+    /// So that the item comes nearer the middle.
+    bool dragToward(const nlohmann::json& item, RealClock::time_point deadline);
+    bool drag(float dx, float dy, RealClock::time_point deadline);
+    bool run(const std::string& command, RealClock::time_point deadline);
+
+    DriveProcess& _drive;
+    engine::Random& _chance;
+    std::string _screen;
+    std::vector<Kind> _kinds;
+    std::optional<Kind> _progress;
+};
+
+}  // namespace soak
