@@ -21,6 +21,13 @@ if(TROVIX_SANITIZE)
   add_link_options(${sanitizer_link_options})
 endif()
 
+# The fuzz targets in tests/fuzz link libFuzzer's own main; everything else is only instrumented for it.
+option(TROVIX_FUZZ "Build with clang's fuzzing instrumentation and the sanitizers, and the fuzz targets" OFF)
+if(TROVIX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Hashing paths relative to the checkout lets every clone use the same cache.
 find_program(CCACHE ccache)
 if(CCACHE)

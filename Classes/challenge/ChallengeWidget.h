@@ -36,7 +36,7 @@ protected:
     void showPressedLook() override;
 
 private:
-    void onClick();
+    void onClick() override;
     void flyMedalHome(engine::Node* home, engine::Vec2 place);
 
     // Descendants, from the layout.

@@ -108,7 +108,7 @@ void DailyTaskCalendarView::initCalendar() {
     for (auto [button, side] : {std::pair{_prevButton, -1}, std::pair{_nextButton, 1}}) {
         button->setContentSize(kArrowSize);
         Align(button).centerX(side * kArrowSpread).topMargin(kArrowTop);
-        button->setCallBack([this, side] {
+        button->setCallBack([this, side = side] {
             const int page = _calendar->currentPageIndex() + side;
             if (page >= 0 && page < _calendar->itemCount()) _calendar->scrollToPage(page);
         });

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -30,6 +29,19 @@ std::optional<BitmapFont::Glyph> readGlyph(const json& numbers) {
     const auto [x, y, width, height, right, down, advance] = numbers.get<std::array<float, 7>>();
     if (std::min({x, y, width, height, advance}) < 0) return std::nullopt;
     return BitmapFont::Glyph{{x, y, width, height}, {right, down}, advance};
+}
+
+/// The pieces between line breaks, the last one after the last break; an empty text has none.
+std::vector<std::u32string_view> linesOf(std::u32string_view text) {
+    std::vector<std::u32string_view> lines;
+    if (text.empty()) return lines;
+    size_t start = 0;
+    for (size_t end = text.find(U'\n'); end != std::u32string_view::npos; end = text.find(U'\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
 }
 
 std::optional<BitmapFont::Glyphs> readGlyphs(const json& table) {
@@ -77,8 +89,7 @@ RefPtr<BitmapFont> BitmapFont::fromFile(const std::string& path) {
 
 BitmapFont::Arrangement BitmapFont::arrange(std::string_view text, const ParagraphStyle& paragraph) const {
     const std::u32string characters = decodeUtf8(text);
-    std::vector<std::u32string_view> lines;
-    for (const auto line : std::views::split(characters, U'\n')) lines.emplace_back(line.begin(), line.end());
+    const std::vector<std::u32string_view> lines = linesOf(characters);
 
     Arrangement result;
     for (const auto line : lines) result.size.width = std::max(result.size.width, widthOf(line));

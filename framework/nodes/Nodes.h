@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -28,9 +27,10 @@ engine::NineSlice* makeScale9Sprite(engine::Node* parent, const std::string& nam
 template <class T = engine::Node>
 T* findChildById(const engine::Node* root, std::string_view id) {
     if (!root) return nullptr;
-    for (const auto& child : root->children() | std::views::reverse) {
-        if (child->name() == id) return dynamic_cast<T*>(child.get());
-        if (T* found = findChildById<T>(child, id)) return found;
+    const auto& children = root->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->name() == id) return dynamic_cast<T*>(child->get());
+        if (T* found = findChildById<T>(*child, id)) return found;
     }
     return nullptr;
 }

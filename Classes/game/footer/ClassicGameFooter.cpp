@@ -72,8 +72,8 @@ void ClassicGameFooter::makeList() {
 
 void ClassicGameFooter::makeTreasureProgress() {
     TreasureList kinds = _gameData->getTreasures();
-    std::ranges::stable_partition(kinds,
-                                  [this](const TreasureData* kind) { return !_gameData->isAllFound(kind); });
+    std::stable_partition(kinds.begin(), kinds.end(),
+                          [this](const TreasureData* kind) { return !_gameData->isAllFound(kind); });
     for (const TreasureData* kind : kinds) {
         auto* tile = qelvar::make<TreasureProgressWidget>(_list, _gameData->getSpriteFrameCache(), kind,
                                                           _gameData->getFoundCount(kind));

@@ -18,11 +18,17 @@ namespace {
 
 constexpr float kVisibleBelowBorder = 50;
 
+/// Where the corners lie along an axis.
+std::array<float, 4> projected(const std::array<Vec2, 4>& corners, Vec2 axis) {
+    std::array<float, 4> places{};
+    std::ranges::transform(corners, places.begin(), [axis](Vec2 corner) { return glm::dot(corner, axis); });
+    return places;
+}
+
 /// Whether two convex shapes lie clear of each other, seen along one axis.
 bool areApartAlong(Vec2 axis, const std::array<Vec2, 4>& first, const std::array<Vec2, 4>& second) {
-    const auto project = std::views::transform([axis](Vec2 corner) { return glm::dot(corner, axis); });
-    const auto a = std::ranges::minmax(first | project);
-    const auto b = std::ranges::minmax(second | project);
+    const auto a = std::ranges::minmax(projected(first, axis));
+    const auto b = std::ranges::minmax(projected(second, axis));
     return a.max < b.min || b.max < a.min;
 }
 
