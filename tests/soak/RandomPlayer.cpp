@@ -164,8 +164,7 @@ void RandomPlayer::restart() {
 // ---- Doing
 
 json RandomPlayer::run(const std::string& command) {
-    if (_lastCommands.size() == kCommandsKept) _lastCommands.pop_front();
-    _lastCommands.push_back(formatText("%d: %s", _events, command));
+    note(command);
     json answer = _driver->run(command);
     if (answer.value("quit", false)) {
         restart();
@@ -173,6 +172,11 @@ json RandomPlayer::run(const std::string& command) {
     }
     if (answer["ok"] != true) throw std::runtime_error(command + ": " + answer.value("error", ""));
     return answer;
+}
+
+void RandomPlayer::note(const std::string& step) {
+    if (_lastCommands.size() >= kCommandsKept) _lastCommands.pop_front();
+    _lastCommands.push_back(formatText("%d: %s", _events, step));
 }
 
 void RandomPlayer::wait(float seconds) {
@@ -237,8 +241,7 @@ void RandomPlayer::skipAhead() {
     qelvar::SceneState* state = game->getState();
     state->values()["restart"] = true;
     engine::Director::shared().replaceScene(state->restore());
-    _lastCommands.push_back(formatText("%d: (all but %d items found)", _events,
-                                       data.getTreasureTotalCount() - data.getTotalFoundCount()));
+    note(formatText("(all but %d items found)", data.getTreasureTotalCount() - data.getTotalFoundCount()));
     wait(kFrame);
 }
 
@@ -361,13 +364,14 @@ namespace {
 
 /// Whatever takes a tap, from the topmost dialog up: a dialog hides from touches all that is drawn before it.
 void collectTargets(const engine::Node& node, std::vector<const engine::Node*>& found) {
-    if (!node.isVisible() || node.opacity() == 0) return;
+    if (!node.isVisible()) return;
     if (dynamic_cast<const qelvar::DialogBase*>(&node) ||
         dynamic_cast<const qelvar::exp::LoadingLayer*>(&node))
         found.clear();
+    // A clear backdrop may carry a panel that is seen.
     const auto* widget = dynamic_cast<const engine::Widget*>(&node);
     const bool takesTaps = widget && widget->isTouchEnabled() && widget->isEnabled() &&
-                           !dynamic_cast<const engine::ScrollView*>(&node);
+                           node.displayedOpacity() > 0 && !dynamic_cast<const engine::ScrollView*>(&node);
     if (takesTaps || dynamic_cast<const TreasureWidget*>(&node)) found.push_back(&node);
     for (const auto& child : node.children()) collectTargets(*child, found);
 }
@@ -404,7 +408,7 @@ std::vector<RandomPlayer::Target> RandomPlayer::targets() {
         if (dynamic_cast<const LanguageItem*>(node)) weight = kLanguageWeight;
         if (node->name() == "btn_setting") weight = kSettingsWeight;
         if (_diligent && inGame && isWayOutOfGame(*node)) weight = kDiligentWayOutWeight;
-        choices.push_back({point, weight});
+        choices.push_back({node, point, weight});
     }
     return choices;
 }

@@ -14,6 +14,7 @@
 #include "desktop/host/TempFolder.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 #include "tests/driver/Driver.h"
 
 namespace soak {
@@ -50,6 +51,7 @@ public:
 private:
     /// Something on screen that takes a tap.
     struct Target {
+        const engine::Node* node;
         engine::Vec2 point;
         /// The share of the player's taps that it draws.
         int weight;
@@ -62,6 +64,8 @@ private:
     /// The driver's answer; an answer that the game has ended itself starts it again, as a player would.
     nlohmann::json run(const std::string& command);
     void wait(float seconds);
+    /// Keeps a step for the report.
+    void note(const std::string& step);
 
     void tapSomething();
     void tapAnywhere();

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 
 #include "Classes/game/GameScene.h"
@@ -57,6 +58,13 @@ bool seesQuitDialog(const engine::Node& scene) {
     return false;
 }
 
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RandomPlayer::isAtHome() const {
@@ -65,17 +73,21 @@ bool RandomPlayer::isAtHome() const {
            !engine::Engine::shared().isInBackground() && !coversScene(*scene);
 }
 
+/// Of the buttons on top, whatever a player would try first to get out.
 bool RandomPlayer::tapCloseButton() {
     const engine::Node& scene = tests::runningScene();
     std::vector<std::string> names(kWaysOut.begin(), kWaysOut.end());
     if (seesQuitDialog(scene)) names.insert(names.begin(), "btn_yes");
     for (const char* key : kWaysOutByText) names.push_back(qelvar::L_STR(key));
+    const std::vector<Target> onTop = targets();
     for (const std::string& name : names) {
-        const std::vector<const engine::Node*> matches = tests::findNodes(scene, name);
-        if (matches.empty()) continue;
-        const engine::Vec2 point = matches.back()->worldBox().center();
-        run(qelvar::formatText("tap %.1f %.1f", point.x, point.y));
-        return true;
+        for (const engine::Node* match : tests::findNodes(scene, name)) {
+            const auto isOver = [match](const Target& target) { return isWithin(match, target.node); };
+            const auto target = std::ranges::find_if(onTop, isOver);
+            if (target == onTop.end()) continue;
+            run(qelvar::formatText("tap %.1f %.1f", target->point.x, target->point.y));
+            return true;
+        }
     }
     return false;
 }
