@@ -94,9 +94,14 @@ bool RandomPlayer::tapCloseButton() {
 
 bool RandomPlayer::findWayHome() {
     run("foreground");
+    int stepsWaitingForAd = 0;
     for (int step = 0; step < kMostStepsHome; ++step) {
         if (isAtHome()) return true;
-        if (_silentAds && !tests::findNodes(tests::runningScene(), "qelvar::exp::LoadingLayer").empty()) {
+        // An advertisement asked for while they ended silently stays silent whatever came after, and is
+        // ended once it has outlasted any that the stand-in ends.
+        const bool waitsForAd = !tests::findNodes(tests::runningScene(), "qelvar::exp::LoadingLayer").empty();
+        stepsWaitingForAd = waitsForAd ? stepsWaitingForAd + 1 : 0;
+        if (stepsWaitingForAd > 1) {
             run("native AdProvider_onRewardAdClosed []");
         } else if (step % 4 == 3) {
             // A dialog with no way out by name still has buttons, and each leads somewhere.
