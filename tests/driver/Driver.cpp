@@ -77,8 +77,10 @@ Driver::Driver(const DriverOptions& options)
     if (!Files::shared().isFolder(Files::shared().writablePath())) {
         throw std::runtime_error("cannot make the data folder " + options.dataFolder);
     }
-    IoWorker::shared().holdWork();
-    Network::shared().holdResults();
+    if (options.repeatable) {
+        IoWorker::shared().holdWork();
+        Network::shared().holdResults();
+    }
     Network::shared().setObserver([this](const HttpRequest& request) { _calls.noteRequest(request); });
     Audio::shared().setObserver([this](const std::string& path) { _calls.noteSound(path); });
 }

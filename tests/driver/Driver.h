@@ -36,6 +36,9 @@ struct DriverOptions {
     std::time_t clock = std::time(nullptr);
     uint32_t seed = 1;
     std::string language = "en";
+    /// Whether the worker and the transfers' results wait for the engine thread between frames, so that a
+    /// run repeats exactly. Without, they run alongside the game, as on a phone.
+    bool repeatable = true;
 };
 
 /// Runs the game with no window and on a clock of its own, one command at a time (see docs/driver.md).

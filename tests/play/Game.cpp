@@ -80,7 +80,8 @@ Game::Game(const GameStart& start, Place place)
                .offline = start.offline,
                .frame = start.frame,
                .clock = kStartTime,
-               .language = start.language},
+               .language = start.language,
+               .repeatable = start.repeatable},
       _startCommands(start.commands),
       _updateOffer(start.updateOffer),
       _holdUpdateCheck(start.holdUpdateCheck) {

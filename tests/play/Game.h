@@ -45,6 +45,8 @@ struct GameStart {
     bool holdUpdateCheck = false;
     std::string language = "en";
     engine::Size frame{750, 1334};
+    /// As for `DriverOptions`.
+    bool repeatable = true;
 };
 
 /// The whole game in the hands of a player, for tests that read as what a player does and sees. There can be
