@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "Classes/game/GameScene.h"
@@ -11,6 +12,7 @@
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
+#include "desktop/host/BuildFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "framework/text/Strings.h"
@@ -31,6 +33,8 @@ constexpr int kMostFinds = 8;
 constexpr int kFindsPerLeave = 4;
 /// Of the game's clock, which moves while the app is away.
 constexpr float kLongestAway = 90;
+constexpr char kFeedbackPicture[] = "assets/res/img_guide_box.png";
+constexpr char kLoadingLayer[] = "_zumbra_loading";
 
 json updateOffer() {
     return {{"id", 1},
@@ -67,6 +71,7 @@ void PlayThrough::run(const std::function<void(const std::string& step)>& step) 
         {"a downloaded picture", &PlayThrough::playDownloadedPicture},
         {"the coin hunt", &PlayThrough::huntCoins},
         {"a challenge", &PlayThrough::playChallenge},
+        {"feedback", &PlayThrough::sendFeedback},
         {"the last launch", &PlayThrough::restart},
     };
     for (const auto& [name, action] : steps) {
@@ -161,6 +166,27 @@ void PlayThrough::playChallenge() {
     _game.waitForScreen("HomeScene");
 }
 
+/// With a picture attached, which the form uploads before it sends the report.
+void PlayThrough::sendFeedback() {
+    _game.tap("btn_setting");
+    _game.wait(1s);
+    _game.tap("Contact Us");
+    _game.wait(1s);
+    const std::string picture = engine::Files::shared().writablePath() + "picked.png";
+    std::filesystem::copy_file(desktop::buildFolder() + kFeedbackPicture, picture,
+                               std::filesystem::copy_options::overwrite_existing);
+    _game.run("native Zumbra_onImagePicked " + json::array({picture, 0}).dump());
+    _game.wait(0.1s);
+    _game.tap("Crash, freeze or bug");
+    _game.tap("edit_email");
+    _game.run("type player.one@mail.example");
+    _game.tap("btn_submit");
+    _game.waitUntilGone("qelvar::FeedbackDialog");
+    _game.waitUntilGone(kLoadingLayer);
+    _game.pressBack();
+    _game.waitUntilGone("SettingDialog");
+}
+
 void PlayThrough::restart() {
     leaveAndComeBack();
     tally();
@@ -188,7 +214,9 @@ void PlayThrough::find(int count) {
 
 void PlayThrough::leaveAndComeBack() {
     _game.run("background");
+    const std::time_t left = engine::Clock::shared().now();
     _game.wait(tests::Seconds(_chance.real(0, kLongestAway)));
+    _secondsAway += engine::Clock::shared().now() - left;
     _game.run("foreground");
     _game.wait(0.5s);
 }
@@ -223,8 +251,10 @@ void PlayThrough::tapFirst(const std::string& what) {
 
 void PlayThrough::tally() {
     const std::time_t now = engine::Clock::shared().now();
-    _figures.frames += std::lround(static_cast<double>(now - _clockAtTally) * kFramesPerSecond);
+    _figures.frames +=
+        std::lround(static_cast<double>(now - _clockAtTally - _secondsAway) * kFramesPerSecond);
     _clockAtTally = now;
+    _secondsAway = 0;
     const server::LocalServer* server = _game.driver().localServer();
     if (!server) return;
     _figures.requests += static_cast<long>(server->requests().size());

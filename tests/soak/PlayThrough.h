@@ -3,8 +3,8 @@
 // One player's way through the game from a fresh install, with the input/output worker and the transfers
 // running alongside the engine thread, as they do on a phone: a first launch that registers and fetches the
 // catalogue, the tutorial, finds, a win, a picture downloaded, the coin hunt and a challenge from the modes'
-// packs, the update offer, the app sent to the background and back, and later launches that upload the
-// analytics of the earlier ones.
+// packs, the update offer, feedback with a picture, the app sent to the background and back, and later
+// launches that upload the analytics of the earlier ones.
 
 #include <functional>
 #include <string>
@@ -16,6 +16,7 @@ namespace soak {
 
 /// What a play-through made the game do.
 struct PlayFigures {
+    /// In the foreground, by the game's clock, which counts whole seconds.
     long frames = 0;
     /// That reached the local server, of every kind.
     long requests = 0;
@@ -42,6 +43,7 @@ private:
     void playDownloadedPicture();
     void huntCoins();
     void playChallenge();
+    void sendFeedback();
     void restart();
 
     void find(int count);
@@ -57,6 +59,8 @@ private:
     PlayFigures& _figures;
     tests::Game _game;
     std::time_t _clockAtTally;
+    /// Since then, in the background, where no frame is drawn.
+    std::time_t _secondsAway = 0;
 };
 
 }  // namespace soak
