@@ -28,6 +28,16 @@ if(TROVIX_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Apart from the address sanitizer: the two cannot share a program. Its instrumentation misleads the optimiser's
+# flow analysis into warning of values that are never used uninitialised.
+option(TROVIX_THREADS "Build with the thread sanitizer" OFF)
+if(TROVIX_THREADS)
+  set(sanitizer_compile_options -fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  set(sanitizer_link_options -fsanitize=thread)
+  add_compile_options(${sanitizer_compile_options})
+  add_link_options(${sanitizer_link_options})
+endif()
+
 # Hashing paths relative to the checkout lets every clone use the same cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "bridge/Links.h"
 #include "engine/audio/Audio.h"
@@ -24,6 +26,8 @@ using nlohmann::json;
 namespace {
 
 constexpr double kFramesPerSecond = 60;
+constexpr auto kFrameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(1 / kFramesPerSecond));
 /// How long a transfer that hangs holds up the run.
 constexpr std::chrono::seconds kTransferPatience{3};
 
@@ -73,12 +77,15 @@ Driver::Driver(const DriverOptions& options)
       _connection(options.offline, options.serverOrigin, _dataFolder),
       _java({.languageTag = options.language, .offline = options.offline}, _calls),
       _host(options, makeApplication(options)),
-      _engine(_host, configFor(options, _dataFolder, _connection.origin())) {
+      _engine(_host, configFor(options, _dataFolder, _connection.origin())),
+      _repeatable(options.repeatable) {
     if (!Files::shared().isFolder(Files::shared().writablePath())) {
         throw std::runtime_error("cannot make the data folder " + options.dataFolder);
     }
-    IoWorker::shared().holdWork();
-    Network::shared().holdResults();
+    if (_repeatable) {
+        IoWorker::shared().holdWork();
+        Network::shared().holdResults();
+    }
     Network::shared().setObserver([this](const HttpRequest& request) { _calls.noteRequest(request); });
     Audio::shared().setObserver([this](const std::string& path) { _calls.noteSound(path); });
 }
@@ -88,7 +95,7 @@ json Driver::run(std::string_view line) {
     try {
         Arguments arguments(line);
         json answer = dispatch(arguments);
-        IoWorker::shared().waitUntilIdle();
+        if (_repeatable) IoWorker::shared().waitUntilIdle();
         answer["ok"] = true;
         if (_host.hasQuit) answer["quit"] = true;
         return answer;
@@ -160,12 +167,22 @@ json Driver::foreground(Arguments& arguments) {
 
 void Driver::runFrame() {
     if (_host.hasQuit) return;
-    IoWorker::shared().waitUntilIdle();
-    Network::shared().waitForTransfers(kTransferPatience);
+    if (_repeatable) {
+        IoWorker::shared().waitUntilIdle();
+        Network::shared().waitForTransfers(kTransferPatience);
+    } else if (!_playerIsAway) {
+        keepPace();
+    }
     Clock::shared().advance(1 / kFramesPerSecond);
     Director::shared().runFrame(static_cast<float>(1 / kFramesPerSecond), false);
     if (!_playerIsAway) _ads.advance();
     if (const auto signIn = _java.standIn().takeSignIn()) signIn->give();
+}
+
+void Driver::keepPace() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < _nextFrame) std::this_thread::sleep_until(_nextFrame);
+    _nextFrame = std::max(now, _nextFrame) + kFrameTime;
 }
 
 }  // namespace tests

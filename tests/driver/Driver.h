@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -36,6 +37,10 @@ struct DriverOptions {
     std::time_t clock = std::time(nullptr);
     uint32_t seed = 1;
     std::string language = "en";
+    /// Whether the worker and the transfers' results wait for the engine thread between frames, so that a
+    /// run repeats exactly. Without, they run alongside the game, as on a phone: no frame or command waits
+    /// for them, and frames in the foreground keep to real time, so that they do not outrun them.
+    bool repeatable = true;
 };
 
 /// Runs the game with no window and on a clock of its own, one command at a time (see docs/driver.md).
@@ -84,6 +89,8 @@ private:
     nlohmann::json stats(Arguments& arguments);
 
     void runFrame();
+    /// Sleeps until the next frame is due by real time.
+    void keepPace();
 
     std::optional<desktop::TempFolder> _temporaryData;
     const std::string _dataFolder;
@@ -94,6 +101,8 @@ private:
     ScriptedAds _ads{_java.standIn()};
     Host _host;
     engine::Engine _engine;
+    const bool _repeatable;
+    std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
     bool _launched = false;
     /// Between `background` and `foreground`; advertisements wait meanwhile.
     bool _playerIsAway = false;

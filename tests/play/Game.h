@@ -52,6 +52,8 @@ struct GameStart {
     /// The folder of a player who has played before, ending in "/"; when empty, a new one that goes with the
     /// game.
     std::string dataFolder;
+    /// As for `DriverOptions`.
+    bool repeatable = true;
 };
 
 /// The whole game in the hands of a player, for tests that read as what a player does and sees. There can be

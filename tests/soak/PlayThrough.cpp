@@ -1,0 +1,266 @@
+#include "tests/soak/PlayThrough.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Classes/game/GameScene.h"
+#include "Classes/game/picture/PictureWidget.h"
+#include "Classes/model/challenge/ChallengeManager.h"
+#include "Classes/model/levels/PuzzleStore.h"
+#include "Classes/model/play/GameData.h"
+#include "Classes/model/player/UserData.h"
+#include "Classes/online/AccountStore.h"
+#include "desktop/host/BuildFolder.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+#include "framework/text/Strings.h"
+#include "server/LocalServer.h"
+
+namespace soak {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using qelvar::L_STR;
+
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+constexpr int kFewestFinds = 3;
+constexpr int kMostFinds = 8;
+/// One find in so many sends the app to the background first.
+constexpr int kFindsPerLeave = 4;
+/// Of the game's clock, which moves while the app is away.
+constexpr float kLongestAway = 90;
+constexpr char kFeedbackPicture[] = "assets/res/img_guide_box.png";
+constexpr char kLoadingLayer[] = "_zumbra_loading";
+
+json updateOffer() {
+    return {{"id", 1},
+            {"buttons", {{{"action", "update"}}, {{"action", "cancel"}}, {{"action", "skip"}}}},
+            {"texts",
+             {{"en",
+               {{"title", "A new version is here!"},
+                {"msg", "Update now for new pictures."},
+                {"buttons", {"UPDATE", "LATER", "Don't show again"}}}}}}};
+}
+
+Puzzle& puzzleAt(size_t index) {
+    return *PuzzleStore::shared().getPuzzles().at(index);
+}
+
+}  // namespace
+
+// The rating, which would stop the play after so many finds, is left out.
+PlayThrough::PlayThrough(engine::Random& chance, PlayFigures& figures)
+    : _chance(chance),
+      _figures(figures),
+      _game(tests::Game::freshInstall({.commands = {R"(java getStringConfig:rate_interval "")"},
+                                       .updateOffer = updateOffer(),
+                                       .repeatable = false})),
+      _clockAtTally(engine::Clock::shared().now()) {}
+
+void PlayThrough::run(const std::function<void(const std::string& step)>& step) {
+    const std::pair<const char*, void (PlayThrough::*)()> steps[] = {
+        {"the tutorial", &PlayThrough::followTutorial},
+        {"finds", &PlayThrough::findSome},
+        {"the win", &PlayThrough::win},
+        {"the next picture", &PlayThrough::playNextPicture},
+        {"a later launch", &PlayThrough::restart},
+        {"a downloaded picture", &PlayThrough::playDownloadedPicture},
+        {"the coin hunt", &PlayThrough::huntCoins},
+        {"a challenge", &PlayThrough::playChallenge},
+        {"feedback", &PlayThrough::sendFeedback},
+        {"the last launch", &PlayThrough::restart},
+    };
+    for (const auto& [name, action] : steps) {
+        step(name);
+        (this->*action)();
+    }
+    tally();
+}
+
+// ---- The steps
+
+void PlayThrough::followTutorial() {
+    _game.tap(_game.tutorialItem());
+    _game.waitFor(L_STR("TUTORIAL_LIST"));
+    _game.tap("bg_footer");
+    _game.waitFor(L_STR("TUTORIAL_PINCH"));
+    _game.tap(_game.emptySpot());
+    _game.waitFor("btn_hint");
+}
+
+void PlayThrough::findSome() {
+    find(_chance.integer(kFewestFinds, kMostFinds));
+}
+
+void PlayThrough::win() {
+    _game.skipToFinds(_game.data().getTreasureTotalCount() - 1);
+    find(1);
+    _game.waitFor("btn_claim");
+    _game.tap("btn_claim");
+    _game.waitFor("btn_next");
+}
+
+void PlayThrough::playNextPicture() {
+    tapIntoGame("btn_next");
+    find(2);
+    goHome();
+}
+
+void PlayThrough::playDownloadedPicture() {
+    size_t index = 0;
+    while (engine::Files::shared().exists(puzzleAt(index).getBuiltinFile())) ++index;
+    UserData::shared().setPuzzleIndex(static_cast<int>(index));
+    restart();
+    _game.tap(qelvar::getLocalizedString(puzzleAt(index).names));
+    _game.waitForScreen("GameScene");
+    find(2);
+    goHome();
+}
+
+void PlayThrough::huntCoins() {
+    _game.tap("btn_event");
+    _game.waitFor("EventTaskListView");
+    _game.tap("Play");
+    _game.waitForScreen("EventTaskGameScene");
+    _game.waitFor("EventTaskStartDialog");
+    _game.tap("btn_start");
+    _game.waitUntilGone("EventTaskStartDialog");
+    _game.findItems(2);
+    GameData& data = _game.data();
+    _game.wait(tests::Seconds(data.countDown - data.elapsed + 1.5));
+    _game.waitFor("btn_revive");
+    _game.tap("btn_cancel");
+    _game.waitFor("Claim");
+    _game.tap("Claim");
+    _game.waitForScreen("HomeScene");
+}
+
+void PlayThrough::playChallenge() {
+    for (Puzzle* picture : PuzzleStore::shared().getPuzzles()) UserData::shared().setPuzzleFinished(picture);
+    AccountStore::shared().notifyChanged();
+    _game.wait(0.1s);
+    _game.tap("btn_challenge");
+    _game.wait(0.5s);
+    _game.tap(ChallengeManager::shared().collections.at(0)->getName());
+    _game.waitForScreen("ChallengeListScene");
+    _game.wait(0.5s);
+    tapFirst("btn_play");
+    _game.waitForScreen("ChallengeGameScene");
+    _game.waitFor("btn_start");
+    _game.wait(0.5s);
+    _game.tap("btn_start");
+    _game.wait(1.5s);
+    _game.findItems(2);
+    GameData& data = _game.data();
+    data.elapsed = data.countDown - 1;
+    _game.waitFor("btn_cancel");
+    _game.wait(0.5s);
+    _game.tap("btn_cancel");
+    _game.waitForScreen("ChallengeListScene");
+    _game.pressBack();
+    _game.pressBack();
+    _game.waitForScreen("HomeScene");
+}
+
+/// With a picture attached, which the form uploads before it sends the report.
+void PlayThrough::sendFeedback() {
+    _game.tap("btn_setting");
+    _game.wait(1s);
+    _game.tap("Contact Us");
+    _game.wait(1s);
+    const std::string picture = engine::Files::shared().writablePath() + "picked.png";
+    std::filesystem::copy_file(desktop::buildFolder() + kFeedbackPicture, picture,
+                               std::filesystem::copy_options::overwrite_existing);
+    _game.run("native Zumbra_onImagePicked " + json::array({picture, 0}).dump());
+    _game.wait(0.1s);
+    _game.tap("Crash, freeze or bug");
+    _game.tap("edit_email");
+    _game.run("type player.one@mail.example");
+    _game.tap("btn_submit");
+    _game.waitUntilGone("qelvar::FeedbackDialog");
+    _game.waitUntilGone(kLoadingLayer);
+    _game.pressBack();
+    _game.waitUntilGone("SettingDialog");
+}
+
+void PlayThrough::restart() {
+    leaveAndComeBack();
+    tally();
+    _game.restart();
+    _clockAtTally = engine::Clock::shared().now();
+    if (_game.sees("HomeScene")) closeUpdateOffer();
+}
+
+// ---- Pieces of steps
+
+void PlayThrough::find(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (_chance.integer(1, kFindsPerLeave) == 1) leaveAndComeBack();
+        _game.findItems();
+        const GameData& data = _game.data();
+        if (_game.scene().getPicture()->getTreasures().empty() && !data.isAllTreasuresFound()) {
+            _game.waitFor("NewAreaDialog");
+            _game.wait(0.7s);
+            _game.tap("btn_next");
+            _game.waitUntilGone("NewAreaDialog");
+            _game.wait(1s);
+        }
+    }
+}
+
+void PlayThrough::leaveAndComeBack() {
+    _game.run("background");
+    const std::time_t left = engine::Clock::shared().now();
+    _game.wait(tests::Seconds(_chance.real(0, kLongestAway)));
+    _secondsAway += engine::Clock::shared().now() - left;
+    _game.run("foreground");
+    _game.wait(0.5s);
+}
+
+void PlayThrough::goHome() {
+    _game.tap("btn_home");
+    _game.waitForScreen("HomeScene");
+    closeUpdateOffer();
+}
+
+void PlayThrough::closeUpdateOffer() {
+    _game.wait(1s);
+    if (!_game.sees("UpdateDialog")) return;
+    _game.tap("LATER");
+    _game.waitUntilGone("UpdateDialog");
+    _game.wait(0.5s);
+}
+
+void PlayThrough::tapIntoGame(const std::string& button) {
+    _game.tap(button);
+    _game.waitUntilGone("GameLoader");
+    _game.waitForScreen("GameScene");
+    _game.waitUntilGone("ExtraEnterDialog");
+}
+
+/// Unlike `Game::tap`, which takes the last.
+void PlayThrough::tapFirst(const std::string& what) {
+    const json box = _game.run("find " + what)["nodes"].at(0)["box"];
+    _game.tap(engine::Vec2(box[0].get<float>() + box[2].get<float>() / 2,
+                           box[1].get<float>() + box[3].get<float>() / 2));
+}
+
+void PlayThrough::tally() {
+    const std::time_t now = engine::Clock::shared().now();
+    _figures.frames +=
+        std::lround(static_cast<double>(now - _clockAtTally - _secondsAway) * kFramesPerSecond);
+    _clockAtTally = now;
+    _secondsAway = 0;
+    const server::LocalServer* server = _game.driver().localServer();
+    if (!server) return;
+    _figures.requests += static_cast<long>(server->requests().size());
+    _figures.downloads +=
+        static_cast<long>(server->requests("/files/*").size() + server->requests("/patches/*").size());
+    _figures.events += static_cast<long>(server->events().size());
+}
+
+}  // namespace soak
