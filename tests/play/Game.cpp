@@ -251,8 +251,7 @@ void Game::play(size_t pictureIndex, int round) {
     waitForStillPicture();
 }
 
-void Game::skipToFinds(int total) {
-    GameData& game = data();
+void findAreaByArea(GameData& game, int total) {
     struct Spot {
         const TreasureData* kind;
         int index;
@@ -268,6 +267,10 @@ void Game::skipToFinds(int total) {
         if (game.getTotalFoundCount() < total) game.setFound(spot.kind, spot.index);
     }
     game.save();
+}
+
+void Game::skipToFinds(int total) {
+    findAreaByArea(data(), total);
 
     qelvar::SceneState* state = scene().getState();
     state->values()["restart"] = true;

@@ -19,6 +19,10 @@ namespace tests {
 
 using Seconds = std::chrono::duration<double>;
 
+/// Marks places found, area by area, until the game has so many finds in all, and saves it. They count for
+/// this game alone, and not for the gift box; the scene shows them once it is built again from its state.
+void findAreaByArea(GameData& game, int total);
+
 struct Wallet {
     int coins = 0;
     int hints = 0;

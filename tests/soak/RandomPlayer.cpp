@@ -28,6 +28,7 @@
 #include "framework/text/Format.h"
 #include "server/LocalServer.h"
 #include "tests/driver/SceneReport.h"
+#include "tests/play/Game.h"
 
 namespace soak {
 
@@ -222,22 +223,7 @@ void RandomPlayer::skipAhead() {
         return;
     _skippedAhead = true;
     GameData& data = *game->getGameData();
-    struct Spot {
-        const TreasureData* kind;
-        int index;
-        int area;
-    };
-    std::vector<Spot> spots;
-    for (const TreasureData* kind : data.getTreasures()) {
-        for (int index = 0; const TreasureItemData& place : kind->places)
-            spots.push_back({kind, index++, place.group});
-    }
-    std::ranges::stable_sort(spots, {}, &Spot::area);
-    const int goal = data.getTreasureTotalCount() - _chance.integer(1, kMostItemsLeft);
-    for (const Spot& spot : spots) {
-        if (data.getTotalFoundCount() < goal) data.setFound(spot.kind, spot.index);
-    }
-    data.save();
+    tests::findAreaByArea(data, data.getTreasureTotalCount() - _chance.integer(1, kMostItemsLeft));
     qelvar::SceneState* state = game->getState();
     state->values()["restart"] = true;
     engine::Director::shared().replaceScene(state->restore());
