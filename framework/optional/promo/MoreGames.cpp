@@ -11,31 +11,37 @@ namespace {
 const std::string kSource = "trovix";
 const std::string kMedium = "crosspromo";
 
-const std::unordered_map<int, Product> kProducts = {
-    {kMoreGameTileTrail,
-     {kMoreGameTileTrail, "4810273569", "com.harvex.tiletrail", "512384907", kSource, kMedium,
-      "fb730145829364"}},
-    {kMoreGameWordMeadow,
-     {kMoreGameWordMeadow, "4810273570", "com.harvex.wordmeadow", "512384918", kSource, kMedium,
-      "fb730145829375"}},
-    {kMoreGameColorKiln,
-     {kMoreGameColorKiln, "4810273581", "com.harvex.colorkiln", "512384929", kSource, kMedium,
-      "fb730145829386"}},
-    {kMoreGameSudokuHarbor,
-     {kMoreGameSudokuHarbor, "4810273592", "com.harvex.sudokuharbor", "512384930", kSource, kMedium, ""}},
-    {kMoreGameMahjongLantern,
-     {kMoreGameMahjongLantern, "4810273603", "com.harvex.mahjonglantern", "512384941", kSource, kMedium,
-      "fb730145829397"}},
-    {kMoreGameSolitaireBreeze,
-     {kMoreGameSolitaireBreeze, "4810273614", "com.harvex.solitairebreeze", "512384952", kSource, kMedium,
-      "fb730145829408"}},
-    {kMoreGameJigsawAtlas,
-     {kMoreGameJigsawAtlas, "4810273625", "com.harvex.jigsawatlas", "512384963", kSource, kMedium,
-      "fb730145829419"}},
-    {kMoreGameBubbleOrchard,
-     {kMoreGameBubbleOrchard, "4810273636", "com.harvex.bubbleorchard", "512384974", kSource, kMedium,
-      "fb730145829420"}},
+/// What tells the promoted apps apart; the referral source and medium are the same for all.
+struct Row {
+    kMoreGameProductType type;
+    const char* storeId;
+    const char* packageName;
+    const char* secondId;
+    /// Empty for an app without one.
+    const char* facebookId;
 };
+
+constexpr Row kRows[] = {
+    {kMoreGameTileTrail, "4810273569", "com.harvex.tiletrail", "512384907", "fb730145829364"},
+    {kMoreGameWordMeadow, "4810273570", "com.harvex.wordmeadow", "512384918", "fb730145829375"},
+    {kMoreGameColorKiln, "4810273581", "com.harvex.colorkiln", "512384929", "fb730145829386"},
+    {kMoreGameSudokuHarbor, "4810273592", "com.harvex.sudokuharbor", "512384930", ""},
+    {kMoreGameMahjongLantern, "4810273603", "com.harvex.mahjonglantern", "512384941", "fb730145829397"},
+    {kMoreGameSolitaireBreeze, "4810273614", "com.harvex.solitairebreeze", "512384952", "fb730145829408"},
+    {kMoreGameJigsawAtlas, "4810273625", "com.harvex.jigsawatlas", "512384963", "fb730145829419"},
+    {kMoreGameBubbleOrchard, "4810273636", "com.harvex.bubbleorchard", "512384974", "fb730145829420"},
+};
+
+std::unordered_map<int, Product> makeProducts() {
+    std::unordered_map<int, Product> products;
+    for (const Row& row : kRows) {
+        products.emplace(row.type, Product(row.type, row.storeId, row.packageName, row.secondId, kSource,
+                                           kMedium, row.facebookId));
+    }
+    return products;
+}
+
+const std::unordered_map<int, Product> kProducts = makeProducts();
 
 }  // namespace
 
