@@ -6,6 +6,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 find_package(JNI REQUIRED COMPONENTS JVM)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)

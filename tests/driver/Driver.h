@@ -58,6 +58,9 @@ public:
     /// Null when the driver is offline or was given a server.
     server::LocalServer* localServer() { return _connection.localServer(); }
 
+    /// For measurements that look below the commands, such as the time of one frame.
+    engine::Engine& engine() { return _engine; }
+
 private:
     /// Links leave through the Java part, as they do on a phone.
     class Host : public HeadlessHost {
