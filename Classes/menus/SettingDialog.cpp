@@ -7,6 +7,8 @@
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/AccountStore.h"
 #include "Classes/online/FeedbackHelper.h"
+#include "Classes/online/SignInDialog.h"
+#include "Classes/online/SignOutDialog.h"
 #include "Classes/online/Stats.h"
 #include "Classes/ui/Sounds.h"
 #include "Classes/ui/TopBar.h"
@@ -38,6 +40,7 @@ constexpr char kSwitchName[] = "ic_switch";
 constexpr char kSwitchOn[] = "setting/switch_on.png";
 constexpr char kSwitchOff[] = "setting/switch_off.png";
 constexpr char kArrow[] = "setting/ic_arrow.png";
+constexpr char kSignOutMark[] = "setting/ic_sign_out.png";
 
 constexpr char kEasterEggKey[] = "easter_egg";
 /// After the slide-in, so that the counter's box is where the line has come to rest.
@@ -52,17 +55,49 @@ constexpr Color kGapColor{248, 248, 248, 255};
 constexpr Color kDividerColor{196, 196, 196, 255};
 constexpr Color kVersionColor{189, 196, 202, 255};
 constexpr Color kTitleColor{51, 51, 51, 255};
+constexpr Color kDescriptionColor{102, 102, 102, 255};
 
 constexpr float kIconLeft = 48;
-/// These two icons are narrower than the others.
+/// The round icons are narrower than the others, so they move right to line up their middles.
 constexpr float kNarrowIconShift = 9;
+constexpr float kAccountIconShift = 8;
 constexpr float kTitleLeft = 154;
 constexpr float kTitleWidth = 500;
+constexpr float kTitleSize = 40;
+constexpr float kDescriptionSize = 32;
+/// A row with a description holds two lines, this far above and below its middle.
+constexpr float kLineOffset = 22;
 constexpr float kSwitchRightMargin = 50;
 constexpr float kArrowRightMargin = 54;
+constexpr float kSignOutMarkRightMargin = 37;
 
 bool isSwitch(SettingDialog::SettingItemType kind) {
     return kind == SettingDialog::SOUND || kind == SettingDialog::MUSIC || kind == SettingDialog::VIBRATE;
+}
+
+float iconShiftOf(SettingDialog::SettingItemType kind) {
+    switch (kind) {
+        case SettingDialog::ABOUT:
+        case SettingDialog::DELETE_ACCOUNT: return kNarrowIconShift;
+        case SettingDialog::SIGN_IN:
+        case SettingDialog::SIGN_OUT: return kAccountIconShift;
+        default: return 0;
+    }
+}
+
+const char* descriptionKeyOf(SettingDialog::SettingItemType kind) {
+    switch (kind) {
+        case SettingDialog::SIGN_IN: return "SETTING_SIGN_IN_DESC";
+        case SettingDialog::SIGN_OUT: return "SETTING_SIGN_OUT_DESC";
+        default: return nullptr;
+    }
+}
+
+/// Left-aligned at the text's column, on a line through `y`, and no wider than the column.
+void placeText(Label* label, float y) {
+    label->setAnchor({0, 0.5f});
+    label->setPosition({kTitleLeft, y});
+    if (label->contentSize().width > kTitleWidth) label->setScale(kTitleWidth / label->contentSize().width);
 }
 
 const char* settingKeyOf(SettingDialog::SettingItemType kind) {
@@ -167,14 +202,16 @@ Widget* SettingDialog::makeSettingItem(SettingItemType kind) {
     row->setContentSize({width, kRowHeight});
     row->add<ColorLayer>(kWhite, Size{width, kRowHeight});
 
-    const float iconShift = kind == ABOUT ? kNarrowIconShift : 0;
     if (Sprite* icon = makeSprite(row, getSettingItemIcon(kind)))
-        icon->setPosition({kIconLeft + iconShift + scaledSize(*icon).x / 2, kRowHeight / 2});
+        icon->setPosition({kIconLeft + iconShiftOf(kind) + scaledSize(*icon).x / 2, kRowHeight / 2});
 
-    Label* title = makeBoldLabel(row, getSettingItemText(kind), 40, kTitleColor);
-    title->setAnchor({0, 0.5f});
-    title->setPosition({kTitleLeft, kRowHeight / 2});
-    if (title->contentSize().width > kTitleWidth) title->setScale(kTitleWidth / title->contentSize().width);
+    const char* descriptionKey = descriptionKeyOf(kind);
+    const float titleRise = descriptionKey ? kLineOffset : 0;
+    placeText(makeBoldLabel(row, getSettingItemText(kind), kTitleSize, kTitleColor),
+              kRowHeight / 2 + titleRise);
+    if (descriptionKey)
+        placeText(makeLabel(row, L_STR(descriptionKey), kDescriptionSize, kDescriptionColor),
+                  kRowHeight / 2 - kLineOffset);
 
     if (isSwitch(kind)) {
         if (Sprite* toggle = makeSprite(row, kSwitchOn)) {
@@ -183,6 +220,8 @@ Widget* SettingDialog::makeSettingItem(SettingItemType kind) {
         }
     } else if (kind == ABOUT) {
         if (Sprite* arrow = makeSprite(row, kArrow)) placeAtRight(arrow, kArrowRightMargin);
+    } else if (kind == SIGN_OUT) {
+        if (Sprite* mark = makeSprite(row, kSignOutMark)) placeAtRight(mark, kSignOutMarkRightMargin);
     }
     setupSettingItem(row, kind);
     return row;
@@ -213,6 +252,21 @@ void SettingDialog::setupSettingItem(Widget* row, SettingItemType kind) {
             });
             break;
         case ABOUT: button->setCallBack([] { show<AboutDialog>(); }); break;
+        // Asked at the tap, so that a row which a list shows to the other kind of account does nothing.
+        case SIGN_IN:
+            button->setCallBack([] {
+                if (!AccountStore::shared().isGuest()) return;
+                Stats::onEvent("setting_signIn_click");
+                show<SignInDialog>();
+            });
+            break;
+        case SIGN_OUT:
+            button->setCallBack([] {
+                if (AccountStore::shared().isGuest()) return;
+                Stats::onEvent("setting_signOut_click");
+                show<SignOutDialog>();
+            });
+            break;
         default: break;
     }
 }
@@ -246,6 +300,9 @@ std::string SettingDialog::getSettingItemIcon(SettingItemType kind) {
         case LANGUAGE: return "setting/ic_language.png";
         case CONTACT: return "setting/ic_contact.png";
         case ABOUT: return "setting/ic_about.png";
+        case SIGN_IN:
+        case SIGN_OUT: return "setting/ic_sign.png";
+        case DELETE_ACCOUNT: return "setting/ic_delete.png";
         default: return {};
     }
 }
@@ -258,6 +315,9 @@ std::string SettingDialog::getSettingItemText(SettingItemType kind) {
         case LANGUAGE: return L_STR("Language");
         case CONTACT: return L_STR("Contact Us");
         case ABOUT: return L_STR("About");
+        case SIGN_IN: return L_STR("SETTING_SIGN_IN");
+        case SIGN_OUT: return L_STR("SETTING_SIGN_OUT");
+        case DELETE_ACCOUNT: return L_STR("ZUMBRA_DELETE_ACCOUNT");
         default: return {};
     }
 }
