@@ -38,7 +38,8 @@ public:
     /// The skeleton files that the copies need besides the original ones, by entry name.
     const tests::ZipEntries& copiedSkeletons() const { return _skeletons; }
 
-    void readSkeleton(const std::string& entry, const std::string& content) { _originals[entry] = content; }
+    /// A skeleton file of the package, which copies are made of.
+    void keepSkeleton(const std::string& entry, const std::string& content) { _originals[entry] = content; }
 
 private:
     Json tileMaps(const Json& maps) const;
@@ -211,7 +212,7 @@ std::string writeTiledPackage(const std::string& package, Tiling tiling, const s
     const Json original = qelvar::parseMsgPack(engine::asBytes(description->second));
     Tiler tiler(original, tiling);
     for (const auto& [name, content] : entries)
-        if (name.starts_with(kSkeletonFolder) && name.ends_with(".json")) tiler.readSkeleton(name, content);
+        if (name.starts_with(kSkeletonFolder) && name.ends_with(".json")) tiler.keepSkeleton(name, content);
     description->second = tests::packed(tiler.tiledDescription(original));
     std::ranges::copy(tiler.copiedSkeletons(), std::back_inserter(entries));
     tests::writeZip(path, entries);
