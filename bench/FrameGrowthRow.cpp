@@ -16,7 +16,8 @@ namespace {
 
 constexpr double kMostGrowth = 3;
 constexpr Tiling kTenTimes{.across = 5, .up = 2};
-constexpr int kFrameRuns = 60;
+/// Frames without pixels are short, and a busy machine scatters them widely.
+constexpr int kFrameRuns = 300;
 
 double panningFrameSeconds(tests::Game& game, const std::string& label, const BenchOptions& options) {
     showView(game, View::Opening);
