@@ -162,7 +162,7 @@ void Renderer::drawQuads(Texture* texture, std::span<const Quad> quads, const Tr
         if (std::exchange(isFirst, false)) _batch->setState({texture, toPixels(clip.area), clip.stencil});
         if (clip.stencil.writtenBit) growMask(clip.area.intersection(box));
         for (Vertex& vertex : quad) vertex.color = premultiplied(vertex.color, blend);
-        _batch->add(quad);
+        _batch->add(quad, box);
     }
 }
 

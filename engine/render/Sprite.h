@@ -49,6 +49,7 @@ protected:
     Rect flipped(Rect area, Size box) const;
 
     void draw(Renderer& renderer, const Transform& toWorld, bool moved) override;
+    bool drawsOnlyInsideItsBox() const override { return children().empty(); }
 
 private:
     void show(const TextureRegion& region);

@@ -6,12 +6,15 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
 /// No key that game code would choose.
 constexpr std::string_view kUpdateKey = "<update>";
+/// From so many children on, a node keeps their boxes to pass over those out of view.
+constexpr size_t kManyChildren = 64;
 
 int gLiveCount = 0;
 uint64_t gArrivals = 0;
@@ -49,6 +52,8 @@ void Node::adoptChild(Node* child) {
     assert(!child->_parent && "the node has a parent already");
     _children.emplace_back(child);
     _childrenUnsorted = true;
+    _childBoxesValid = false;
+    if (_parent) _parent->childChanged(_indexInParent);
     child->_parent = this;
     child->_arrival = ++gArrivals;
     child->_moved = true;
@@ -76,12 +81,15 @@ void Node::removeChild(Node* child, bool cleanUp) {
     const auto place = std::ranges::find(_children, child, &RefPtr<Node>::get);
     if (std::cmp_less(place - _children.begin(), _nextToDraw)) --_nextToDraw;
     _children.erase(place);
+    _childBoxesValid = false;
+    if (_parent) _parent->childChanged(_indexInParent);
     child->refreshDisplayedOpacity();
     onChildRemoved(child);
 }
 
 void Node::sortChildren() {
     if (!std::exchange(_childrenUnsorted, false)) return;
+    _childBoxesValid = false;
     std::ranges::sort(_children, {}, [](const RefPtr<Node>& child) { return child->siblingRank(); });
 }
 
@@ -122,27 +130,36 @@ bool Node::isDrawnAfter(const Node& other) const {
 // ---- Place
 
 void Node::setPosition(Vec2 position) {
-    _moved |= std::exchange(_position, position) != position;
+    if (std::exchange(_position, position) != position) placeChanged();
 }
 
 void Node::setScale(Vec2 scale) {
-    _moved |= std::exchange(_scale, scale) != scale;
+    if (std::exchange(_scale, scale) != scale) placeChanged();
 }
 
 void Node::setRotation(float degrees) {
-    _moved |= std::exchange(_rotation, degrees) != degrees;
+    if (std::exchange(_rotation, degrees) != degrees) placeChanged();
 }
 
 void Node::setAnchor(Vec2 anchor) {
-    _moved |= std::exchange(_anchor, anchor) != anchor;
+    if (std::exchange(_anchor, anchor) != anchor) placeChanged();
 }
 
 void Node::setIgnoresAnchor(bool ignores) {
-    _moved |= std::exchange(_ignoresAnchor, ignores) != ignores;
+    if (std::exchange(_ignoresAnchor, ignores) != ignores) placeChanged();
 }
 
 void Node::setContentSize(Size size) {
-    _moved |= std::exchange(_contentSize, size) != size;
+    if (std::exchange(_contentSize, size) != size) placeChanged();
+}
+
+void Node::placeChanged() {
+    _moved = true;
+    if (_parent) _parent->childChanged(_indexInParent);
+}
+
+void Node::childChanged(uint32_t index) {
+    if (_childBoxesValid) _childBoxes[index].stale = true;
 }
 
 Transform Node::toParentTransform() const {
@@ -320,10 +337,59 @@ void Node::drawTree(Renderer& renderer, const Transform& toWorld, bool moved) {
     sortChildren();
     // By index, because drawing may add and remove children.
     _nextToDraw = 0;
+    if (_children.size() >= kManyChildren) return drawChildrenInView(renderer, toWorld, moved);
     while (_nextToDraw < _children.size() && _children[_nextToDraw]->_zOrder < 0)
         _children[_nextToDraw++]->visit(renderer, toWorld, moved);
     draw(renderer, toWorld, moved);
     while (_nextToDraw < _children.size()) _children[_nextToDraw++]->visit(renderer, toWorld, moved);
+}
+
+namespace {
+
+/// Whether they lie clearly apart. Never when either holds a NaN.
+bool areApart(const Rect& a, const Rect& b) {
+    return a.maxX() < b.x || b.maxX() < a.x || a.maxY() < b.y || b.maxY() < a.y;
+}
+
+}  // namespace
+
+/// As `drawTree` does, but a child that draws only inside its box is not visited while that is out of view.
+void Node::drawChildrenInView(Renderer& renderer, const Transform& toWorld, bool moved) {
+    if (!_childBoxesValid) measureChildren();
+    const Rect view = transformRect(inverted(toWorld), renderer.visibleArea());
+    bool drawnSelf = false;
+    while (_nextToDraw < _children.size()) {
+        Node* child = _children[_nextToDraw].get();
+        // Drawing may change the children, which leaves the boxes to be measured at the next frame.
+        ChildBox* entry = _childBoxesValid ? &_childBoxes[_nextToDraw] : nullptr;
+        if (entry && entry->stale) {
+            entry->box = child->boundingBox();
+            entry->confined = child->drawsOnlyInsideItsBox();
+            entry->inFront = child->_zOrder >= 0;
+            entry->stale = false;
+        }
+        if (!drawnSelf && (entry ? entry->inFront : child->_zOrder >= 0)) {
+            drawnSelf = true;
+            draw(renderer, toWorld, moved);
+            continue;
+        }
+        ++_nextToDraw;
+        if (!entry) {
+            child->visit(renderer, toWorld, moved);
+        } else if (entry->confined && areApart(entry->box, view)) {
+            entry->passedOver = true;
+        } else {
+            child->visit(renderer, toWorld, moved || std::exchange(entry->passedOver, false));
+        }
+    }
+    if (!drawnSelf) draw(renderer, toWorld, moved);
+}
+
+void Node::measureChildren() {
+    _childBoxes.assign(_children.size(), {});
+    for (size_t index = 0; index < _children.size(); ++index)
+        _children[index]->_indexInParent = static_cast<uint32_t>(index);
+    _childBoxesValid = true;
 }
 
 }  // namespace engine

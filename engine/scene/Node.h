@@ -204,8 +204,29 @@ protected:
     /// Draws this node alone. `moved` says whether its size or any transform up to the root has changed.
     virtual void draw(Renderer& /*renderer*/, const Transform& /*toWorld*/, bool /*moved*/) {}
 
+    /// Whether all that a visit to this node does is to draw inside its own box, so that a parent may leave
+    /// it unvisited while that is out of view.
+    virtual bool drawsOnlyInsideItsBox() const { return false; }
+
 private:
+    /// Where a child draws, in this node's space. A node with many children, such as a large picture, keeps
+    /// these side by side, so that the children out of view are passed over without being touched.
+    struct ChildBox {
+        Rect box;
+        /// Whether the child draws only inside `box`, so that it may be passed over.
+        bool confined = false;
+        bool inFront = false;
+        /// Whether the child has changed its place or its children since `box` was measured.
+        bool stale = true;
+        /// Whether the child was passed over when last drawn, so that its transform must be made again.
+        bool passedOver = true;
+    };
+
     void removeChild(Node* child, bool cleanUp);
+    void placeChanged();
+    void childChanged(uint32_t index);
+    void drawChildrenInView(Renderer& renderer, const Transform& toWorld, bool moved);
+    void measureChildren();
     void refreshDisplayedOpacity();
     void applyActivity();
     int depth() const;
@@ -215,6 +236,10 @@ private:
     std::vector<RefPtr<Node>> _children;
     /// An index into the children while they are drawn, which a removal keeps true.
     size_t _nextToDraw = 0;
+    /// By the children's index; valid only while `_childBoxesValid`.
+    std::vector<ChildBox> _childBoxes;
+    /// Its index among its parent's children, while the parent keeps their boxes.
+    uint32_t _indexInParent = 0;
     std::string _name;
     std::function<void()> _exitCallback;
     uint64_t _arrival;
@@ -239,6 +264,7 @@ private:
     bool _paused = false;
     bool _moved = true;
     bool _childrenUnsorted = false;
+    bool _childBoxesValid = false;
 };
 
 }  // namespace engine

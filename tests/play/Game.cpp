@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "Classes/game/GameLoader.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/picture/PictureWidget.h"
 #include "Classes/game/picture/TreasureWidget.h"
+#include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/player/Settings.h"
@@ -247,6 +249,19 @@ void Game::findItems(int count) {
 
 void Game::play(size_t pictureIndex, int round) {
     qelvar::show<GameLoader>(PuzzleStore::shared().getPuzzles().at(pictureIndex), round);
+    waitForScreen("GameScene");
+    waitForStillPicture();
+}
+
+void Game::play(size_t pictureIndex, PuzzleData& level) {
+    level.puzzle = PuzzleStore::shared().getPuzzles().at(pictureIndex);
+    // As the store does before it reports a picture as loaded.
+    const auto loaded = std::make_shared<std::optional<bool>>();
+    level.loadTextures([loaded](bool ok) { *loaded = ok; });
+    waitUntil("the level's textures", [&loaded] { return loaded->has_value(); });
+    if (!**loaded) throw std::runtime_error("the level's textures do not load");
+    qelvar::show<GameLoader>(level.puzzle.get(), 0)
+        ->onPuzzleLoaded(PuzzleLoadResult::Downloaded, level.getId(), &level);
     waitForScreen("GameScene");
     waitForStillPicture();
 }

@@ -13,6 +13,7 @@
 
 class GameData;
 class GameScene;
+class PuzzleData;
 class TreasureWidget;
 
 namespace tests {
@@ -112,6 +113,9 @@ public:
 
     /// A short cut past the list: loads this picture of the catalogue, and waits until it can be played.
     void play(size_t pictureIndex, int round = 0);
+    /// The same with a level that the caller has read in place of that picture's package. Its `puzzle` is set
+    /// here.
+    void play(size_t pictureIndex, PuzzleData& level);
     /// A short cut past the tapping: rebuilds the screen with so many finds in all, area by area. They count
     /// for this game alone, and not for the gift box.
     void skipToFinds(int total);

@@ -83,6 +83,25 @@ TEST_F(RendererTest, WhatCannotBeSeenNeitherIsDrawnNorSplitsABatch) {
     EXPECT_EQ(stats().quads, 2);
 }
 
+TEST_F(RendererTest, InterleavedTexturesShareDrawCallsWhereTheyDoNotOverlap) {
+    const auto tile = solidTexture(10, 10, kRed);
+    const auto label = solidTexture(10, 10, kGreen);
+    for (int i = 0; i < 5; ++i) {
+        scene->add<Sprite>(tile)->setPosition({30.0f * i + 5, 5});
+        scene->add<Sprite>(label)->setPosition({30.0f * i + 15, 5});
+    }
+    // Each covers some of the one before, which it must be drawn after. The first overlaps no label of the
+    // row, and joins its tiles.
+    for (int i = 0; i < 3; ++i) scene->add<Sprite>(i % 2 ? label : tile)->setPosition({100 + 2.0f * i, 100});
+    const auto shot = screenshot();
+    EXPECT_EQ(stats().drawCalls, 3);
+    EXPECT_EQ(colorAt(*shot, {125, 5}), kRed);
+    EXPECT_EQ(colorAt(*shot, {135, 5}), kGreen);
+    EXPECT_EQ(colorAt(*shot, {96, 100}), kRed);
+    EXPECT_EQ(colorAt(*shot, {98, 100}), kGreen);
+    EXPECT_EQ(colorAt(*shot, {108, 100}), kRed);
+}
+
 TEST_F(RendererTest, ColoursBlendOrAdd) {
     const auto glass = solidTexture(2, 2, {0, 255, 0, 128});
     scene->add<ColorLayer>(Color{200, 0, 0});

@@ -1,6 +1,9 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/View.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Pictures.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -123,6 +126,31 @@ TEST_F(NodeTest, ANodeThatLeavesWhileItIsDrawnCostsItsSiblingNothing) {
     drawFrame();
     scene->setX(5);
     EXPECT_THAT(drawFrame(), ElementsAre(Pair("sibling", true)));
+}
+
+TEST_F(NodeTest, OfManyChildrenThoseOutOfViewAreLeftOutAndComeBackInTheirPlace) {
+    const auto red = tests::solidTexture(40, 40, tests::kRed);
+    auto* strip = scene->add<Probe>(drawings, "strip");
+    auto* behind = strip->add<Probe>(drawings, "behind", -1);
+    behind->setX(-5000);
+    std::vector<Sprite*> pictures;
+    for (int i = 0; i < 100; ++i) {
+        pictures.push_back(strip->add<Sprite>(red));
+        pictures.back()->setPosition({40.0f * i + 20, 20});
+    }
+    strip->add<Probe>(drawings, "front")->setX(5000);
+    EXPECT_THAT(drawFrame(), ElementsAre(Pair("behind", true), Pair("strip", true), Pair("front", true)))
+        << "what may draw anywhere is always visited, in its order";
+    EXPECT_EQ(Renderer::shared().stats().quads, 10);
+
+    // Moved while out of view, and then brought into it.
+    pictures[50]->setY(100);
+    strip->setX(-2000);
+    const auto shot = tests::screenshot();
+    EXPECT_EQ(Renderer::shared().stats().quads, 10);
+    EXPECT_EQ(tests::colorAt(*shot, {20, 100}), tests::kRed);
+    EXPECT_EQ(tests::colorAt(*shot, {20, 20}), kBlack);
+    EXPECT_EQ(tests::colorAt(*shot, {60, 20}), tests::kRed);
 }
 
 TEST_F(NodeTest, OfTwoTreesTheNewerCountsAsInFront) {
