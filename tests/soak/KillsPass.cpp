@@ -49,12 +49,13 @@ constexpr int kNearWinAt = 4;
 /// Real milliseconds from the start to the kill: a first launch is cut short sooner.
 constexpr int kLatestKill = 2000;
 constexpr int kLatestFirstLaunchKill = 1500;
-/// Real milliseconds from the moment that a kill aims at to the kill: from a reward dialog's coming, or
-/// from the question for a patch, with which a download also begins.
-constexpr int kLatestRewardKill = 1500;
+/// Real milliseconds from the moment that a kill aims at to the kill: from a reward dialog's coming, so that
+/// about half the kills come after the coins have been written, or from the question for a patch, with
+/// which a download also begins.
+constexpr int kLatestRewardKill = 4000;
 constexpr int kLatestPatchKill = 100;
 constexpr int kLatestDownloadKill = 60;
-/// A round that aims at a moment ends with a kill after so long if the moment has not come.
+/// A round that aims at a moment ends with a kill after so long if the moment has not come by then.
 constexpr auto kLongestAimedRound = std::chrono::seconds(4);
 /// A restart that does not answer in this long is stuck.
 constexpr auto kHang = std::chrono::seconds(60);
@@ -72,7 +73,7 @@ constexpr std::array kMoments{Moment::FirstLaunch, Moment::Play, Moment::Reward,
                               Moment::Patch};
 /// Of the rounds that are no first launch, in percent: those aimed at each moment, in the order above from
 /// play on.
-constexpr std::array<int, 4> kAimShares{25, 35, 20, 20};
+constexpr std::array<int, 4> kAimShares{30, 30, 20, 20};
 
 const char* nameOf(Moment moment) {
     switch (moment) {
@@ -122,7 +123,8 @@ private:
     /// Until the kill, which comes at `killAt` at the latest.
     void play(const Round& round, Player& player, RealClock::time_point killAt,
               const std::function<void()>& keepSaved, const std::optional<KillTrigger>& trigger);
-    Moment momentOfKill(const Round& round, const Player& player) const;
+    /// `coinsWritten`: whether the game had written coins earned in the round.
+    Moment momentOfKill(const Round& round, const Player& player, bool coinsWritten) const;
     void fault(const Round& round, const std::string& what);
 
     const SoakOptions& _options;
@@ -140,6 +142,8 @@ private:
     int _finds = 0;
     int _coins = 0;
     int _wins = 0;
+    /// Kills that came after the game had written coins earned in the same round.
+    int _killsAfterCoins = 0;
 };
 
 PassResult KillsPass::run() {
@@ -155,9 +159,10 @@ PassResult KillsPass::run() {
     }
     std::printf("kills: at most %d finds, %d coins earned and %d wins in one install\n", _finds, _coins,
                 _wins);
+    std::printf("kills: %d came after coins earned in their round were written\n", _killsAfterCoins);
     for (const Moment moment : kMoments) {
-        std::printf("kills: %d aimed at %s, %d fell in them\n", _aimed[moment], nameOf(moment),
-                    _fell[moment]);
+        std::printf("kills: %d aimed at %s, %d fell in %s\n", _aimed[moment], nameOf(moment), _fell[moment],
+                    nameOf(moment));
     }
     return _result;
 }
@@ -216,6 +221,7 @@ void KillsPass::playAndKill(const Round& round) {
         _coins = std::max(_coins, _saved.earnedCoins());
         _wins = std::max(_wins, _saved.wins());
     };
+    const int coinsAtStart = _saved.earnedCoins();
     const auto started = RealClock::now();
     const bool aimed = round.aim != Moment::FirstLaunch && round.aim != Moment::Play;
     const auto killAt =
@@ -233,8 +239,10 @@ void KillsPass::playAndKill(const Round& round) {
         play(round, player, killAt, keepSaved, trigger);
     }
     drive.kill();
+    const bool coinsWritten = _saved.earnedCoins() > coinsAtStart;
+    if (coinsWritten) ++_killsAfterCoins;
     if (!player.kinds().empty()) _kinds = player.kinds();
-    ++_fell[momentOfKill(round, player)];
+    ++_fell[momentOfKill(round, player, coinsWritten)];
 
     const SavedGame after = SavedGame::read(_folder);
     for (const std::string& damage : after.damage(_saved)) fault(round, damage);
@@ -259,12 +267,12 @@ void KillsPass::play(const Round& round, Player& player, RealClock::time_point k
         keepSaved();
         if (round.aim == Moment::Reward && !rewardSeen && player.showsReward()) {
             rewardSeen = true;
-            killAt = std::min(killAt, RealClock::now() + std::chrono::milliseconds(round.killAfterMs));
+            killAt = RealClock::now() + std::chrono::milliseconds(round.killAfterMs);
         }
     }
 }
 
-Moment KillsPass::momentOfKill(const Round& round, const Player& player) const {
+Moment KillsPass::momentOfKill(const Round& round, const Player& player, bool coinsWritten) const {
     if (round.aim == Moment::FirstLaunch) return Moment::FirstLaunch;
     const std::set<std::string> recorded = recordedPackages(_folder);
     const auto unfinished = [&](const std::string& pattern) {
@@ -281,7 +289,7 @@ Moment KillsPass::momentOfKill(const Round& round, const Player& player) const {
         });
     if (patching) return round.aim == Moment::Patch ? Moment::Patch : Moment::Download;
     if (unfinished(kPackages)) return Moment::Download;
-    if (player.showsReward()) return Moment::Reward;
+    if (player.showsReward() || coinsWritten) return Moment::Reward;
     return Moment::Play;
 }
 

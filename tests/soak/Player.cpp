@@ -19,8 +19,9 @@ constexpr char kKindClass[] = "TreasureProgressWidget";
 /// The ring of the places of the whole picture found, with "found/all".
 constexpr char kProgressClass[] = "TreasureProgressTimer";
 constexpr char kFirstScreen[] = "SplashScene";
-/// A picture of the home screen's list, whose button plays it.
+/// A picture of the home screen's list, whose button plays it, and the list.
 constexpr char kPictureClass[] = "PuzzleWidget";
+constexpr char kPictureListClass[] = "PuzzleListView";
 /// What shows while a reward is being paid.
 const char* const kRewardClasses[] = {"WinRewardDialog",     "GameGiftRewardDialog", "ChallengeDoneDialog",
                                       "EventTaskDoneDialog", "DailyTaskDoneDialog",  "BonusDialog",
@@ -76,8 +77,15 @@ void collect(const json& node, Player::Seen& seen, bool inPicture = false) {
     if (isButton(node)) seen.buttons.push_back(node);
     if (isButton(node) && inPicture) seen.pictures.push_back(node);
     if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
+    if (classOf(node) == kPictureListClass) seen.pictureList = node["box"];
     inPicture = inPicture || classOf(node) == kPictureClass;
     for (const json& child : node.value("children", json::array())) collect(child, seen, inPicture);
+}
+
+bool isInside(const json& node, const json& box) {
+    const auto [x, y] = centreOf(node);
+    return x > box[0].get<float>() && x < box[0].get<float>() + box[2].get<float>() &&
+           y > box[1].get<float>() && y < box[1].get<float>() + box[3].get<float>();
 }
 
 bool paysReward(const json& node) {
@@ -184,19 +192,23 @@ bool Player::step(RealClock::time_point deadline) {
     return act(seen, deadline) && wait(_chance.real(kGlance, 4 * kGlance), deadline);
 }
 
-std::optional<json> Player::aim(const Seen& seen) const {
+std::optional<bool> Player::aim(const Seen& seen, RealClock::time_point deadline) {
     if (!_eager || _chance.integer(0, 99) >= kAimChance) return std::nullopt;
     std::vector<json> claims;
     std::ranges::copy_if(seen.buttons, std::back_inserter(claims), [](const json& button) {
         return std::ranges::find(kClaimButtons, button.value("name", "")) != std::end(kClaimButtons);
     });
-    if (!claims.empty()) return claims[_chance.integer(0, static_cast<int>(claims.size()) - 1)];
-    if (!seen.pictures.empty()) return seen.pictures.front();
-    return std::nullopt;
+    if (!claims.empty())
+        return tap(claims[_chance.integer(0, static_cast<int>(claims.size()) - 1)], deadline);
+    if (seen.pictures.empty() || !seen.pictureList.is_array()) return std::nullopt;
+    const auto shown = std::ranges::find_if(
+        seen.pictures, [&](const json& button) { return isInside(button, seen.pictureList); });
+    if (shown != seen.pictures.end()) return tap(*shown, deadline);
+    return dragToward(seen.pictures.front(), deadline);
 }
 
 bool Player::act(const Seen& seen, RealClock::time_point deadline) {
-    if (const auto target = aim(seen)) return tap(*target, deadline);
+    if (const auto aimed = aim(seen, deadline)) return *aimed;
     const int roll = _chance.integer(0, 99);
     if (!seen.items.empty()) {
         if (roll < kFindChance)

@@ -26,8 +26,10 @@ public:
         std::vector<nlohmann::json> items;
         std::vector<nlohmann::json> outOfReach;
         std::vector<nlohmann::json> buttons;
-        /// The play buttons of the home screen's pictures.
+        /// The play buttons of the home screen's pictures, and the box of their list, which they may lie
+        /// outside of.
         std::vector<nlohmann::json> pictures;
+        nlohmann::json pictureList;
         /// Where the tutorial points.
         std::optional<std::pair<float, float>> arrow;
     };
@@ -67,8 +69,8 @@ private:
     void readPicture(const nlohmann::json& scene);
 
     bool act(const Seen& seen, RealClock::time_point deadline);
-    /// What a player who heads for rewards taps first, if the screen shows it.
-    std::optional<nlohmann::json> aim(const Seen& seen) const;
+    /// What a player who heads for rewards does first where the screen offers it: nothing where it does not.
+    std::optional<bool> aim(const Seen& seen, RealClock::time_point deadline);
     const nlohmann::json& pick(const std::vector<nlohmann::json>& nodes);
     bool tap(const nlohmann::json& node, RealClock::time_point deadline);
     /// Somewhere at random.
