@@ -47,6 +47,7 @@ DriveProcess::DriveProcess(const DriveStart& start) {
     ::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> arguments{start.buildFolder + "bin/trovix-drive", "--data-dir", start.dataFolder,
                                        "--assets", start.buildFolder + "assets"};
+    arguments.insert(arguments.end(), start.options.begin(), start.options.end());
     std::vector<std::string> environment(start.environment);
     for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
     auto argumentPointers = pointersTo(arguments);
@@ -107,6 +108,10 @@ void DriveProcess::kill() {
     if (hasEnded()) return;
     ::kill(_pid, SIGKILL);
     reap();
+}
+
+void DriveProcess::signalKill() const {
+    if (!hasEnded()) ::kill(_pid, SIGKILL);
 }
 
 bool DriveProcess::finish() {

@@ -22,6 +22,8 @@ struct DriveStart {
     std::string dataFolder;
     /// NAME=VALUE, added to this program's own.
     std::vector<std::string> environment;
+    /// Options of trovix-drive besides the folders, such as "--server" and an origin.
+    std::vector<std::string> options;
     /// Where the game's log goes.
     std::string logFile = "/dev/null";
 };
@@ -38,6 +40,8 @@ public:
     std::optional<nlohmann::json> run(const std::string& command, RealClock::time_point deadline);
     /// As a killed app is: at once, with no chance to finish anything.
     void kill();
+    /// The same signal from any thread, while it has not been reaped; `kill` or `finish` still reaps it.
+    void signalKill() const;
     /// Closes its input, so that it lets its writes finish and ends; whether it ended well.
     bool finish();
     bool hasEnded() const { return _pid < 0; }

@@ -19,6 +19,15 @@ constexpr char kKindClass[] = "TreasureProgressWidget";
 /// The ring of the places of the whole picture found, with "found/all".
 constexpr char kProgressClass[] = "TreasureProgressTimer";
 constexpr char kFirstScreen[] = "SplashScene";
+/// A picture of the home screen's list, whose button plays it, and the list.
+constexpr char kPictureClass[] = "PuzzleWidget";
+constexpr char kPictureListClass[] = "PuzzleListView";
+/// What shows while a reward is being paid.
+const char* const kRewardClasses[] = {"WinRewardDialog",     "GameGiftRewardDialog", "ChallengeDoneDialog",
+                                      "EventTaskDoneDialog", "DailyTaskDoneDialog",  "BonusDialog",
+                                      "RewardAnimation"};
+/// The buttons of a reward dialog: the plain claim, and the one after an advertisement.
+const char* const kClaimButtons[] = {"btn_claim", "btn_claim_ad"};
 /// What the tutorial points at the item with, which alone it lets the player find.
 constexpr char kGuideArrow[] = "arrow";
 /// The frame, in design points, and the part of it between the game's bars where the picture takes touches.
@@ -37,6 +46,9 @@ constexpr int kFindChance = 70;
 constexpr int kDragChance = 12;
 constexpr int kBackChance = 5;
 constexpr int kAwayChance = 3;
+/// Out of 100: how often a player who heads for rewards taps one where it shows; else it taps at random, as
+/// it must to close what hides it.
+constexpr int kAimChance = 75;
 /// One in so many taps on a button goes to the first.
 constexpr int kFirstButtonOdds = 3;
 
@@ -59,12 +71,28 @@ std::pair<float, float> centreOf(const json& node) {
     return {box[0].get<float>() + box[2].get<float>() / 2, box[1].get<float>() + box[3].get<float>() / 2};
 }
 
-void collect(const json& node, Player::Seen& seen) {
+void collect(const json& node, Player::Seen& seen, bool inPicture = false) {
     if (!isVisible(node)) return;
     if (classOf(node) == kItemClass) seen.items.push_back(node);
     if (isButton(node)) seen.buttons.push_back(node);
+    if (isButton(node) && inPicture) seen.pictures.push_back(node);
     if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
-    for (const json& child : node.value("children", json::array())) collect(child, seen);
+    if (classOf(node) == kPictureListClass) seen.pictureList = node["box"];
+    inPicture = inPicture || classOf(node) == kPictureClass;
+    for (const json& child : node.value("children", json::array())) collect(child, seen, inPicture);
+}
+
+bool isInside(const json& node, const json& box) {
+    const auto [x, y] = centreOf(node);
+    return x > box[0].get<float>() && x < box[0].get<float>() + box[2].get<float>() &&
+           y > box[1].get<float>() && y < box[1].get<float>() + box[3].get<float>();
+}
+
+bool paysReward(const json& node) {
+    if (!isVisible(node)) return false;
+    if (std::ranges::find(kRewardClasses, classOf(node)) != std::end(kRewardClasses)) return true;
+    return std::ranges::any_of(node.value("children", json::array()),
+                               [](const json& child) { return paysReward(child); });
 }
 
 /// From a label of the node's or one of its children's that reads "found/all".
@@ -110,6 +138,7 @@ std::optional<json> Player::tree(RealClock::time_point deadline) {
     auto answer = _drive.run("tree", deadline);
     if (!answer || !answer->contains("tree")) return std::nullopt;
     _screen = classOf((*answer)["tree"]);
+    _showsReward = paysReward((*answer)["tree"]);
     readPicture((*answer)["tree"]);
     return (*answer)["tree"];
 }
@@ -163,7 +192,23 @@ bool Player::step(RealClock::time_point deadline) {
     return act(seen, deadline) && wait(_chance.real(kGlance, 4 * kGlance), deadline);
 }
 
+std::optional<bool> Player::aim(const Seen& seen, RealClock::time_point deadline) {
+    if (!_eager || _chance.integer(0, 99) >= kAimChance) return std::nullopt;
+    std::vector<json> claims;
+    std::ranges::copy_if(seen.buttons, std::back_inserter(claims), [](const json& button) {
+        return std::ranges::find(kClaimButtons, button.value("name", "")) != std::end(kClaimButtons);
+    });
+    if (!claims.empty())
+        return tap(claims[_chance.integer(0, static_cast<int>(claims.size()) - 1)], deadline);
+    if (seen.pictures.empty() || !seen.pictureList.is_array()) return std::nullopt;
+    const auto shown = std::ranges::find_if(
+        seen.pictures, [&](const json& button) { return isInside(button, seen.pictureList); });
+    if (shown != seen.pictures.end()) return tap(*shown, deadline);
+    return dragToward(seen.pictures.front(), deadline);
+}
+
 bool Player::act(const Seen& seen, RealClock::time_point deadline) {
+    if (const auto aimed = aim(seen, deadline)) return *aimed;
     const int roll = _chance.integer(0, 99);
     if (!seen.items.empty()) {
         if (roll < kFindChance)

@@ -26,6 +26,10 @@ public:
         std::vector<nlohmann::json> items;
         std::vector<nlohmann::json> outOfReach;
         std::vector<nlohmann::json> buttons;
+        /// The play buttons of the home screen's pictures, and the box of their list, which they may lie
+        /// outside of.
+        std::vector<nlohmann::json> pictures;
+        nlohmann::json pictureList;
         /// Where the tutorial points.
         std::optional<std::pair<float, float>> arrow;
     };
@@ -54,11 +58,19 @@ public:
 
     /// The scene's class when the game last showed its tree.
     const std::string& screen() const { return _screen; }
+    /// Whether that tree showed a reward being paid: a dialog that pays one, or coins or hints in flight.
+    bool showsReward() const { return _showsReward; }
+
+    /// From now on most steps open the home screen's picture and claim the rewards offered, with an
+    /// advertisement or without; the others tap at random as before, so that what stands in the way closes.
+    void headForRewards() { _eager = true; }
 
 private:
     void readPicture(const nlohmann::json& scene);
 
     bool act(const Seen& seen, RealClock::time_point deadline);
+    /// What a player who heads for rewards does first where the screen offers it: nothing where it does not.
+    std::optional<bool> aim(const Seen& seen, RealClock::time_point deadline);
     const nlohmann::json& pick(const std::vector<nlohmann::json>& nodes);
     bool tap(const nlohmann::json& node, RealClock::time_point deadline);
     /// Somewhere at random.
@@ -71,6 +83,8 @@ private:
     DriveProcess& _drive;
     engine::Random& _chance;
     std::string _screen;
+    bool _showsReward = false;
+    bool _eager = false;
     std::vector<Kind> _kinds;
     std::optional<Kind> _progress;
 };
