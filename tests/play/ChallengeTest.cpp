@@ -263,6 +263,22 @@ struct ChallengeInGermanTest : ChallengeTest {
     ChallengeInGermanTest() : ChallengeTest("de") {}
 };
 
+TEST_F(ChallengeInGermanTest, TheOfferOfMoreTimeStandsClearOfTheMessageAboveIt) {
+    // The advertisement mark stands this far above the offer's top edge.
+    constexpr float kMarkReach = 18;
+    openFirstCollection();
+    startFirstChallenge();
+    runOutOfTime();
+    const json message =
+        game.run("find " + qelvar::L_STR("Watch an AD for extra time and keep playing"))["nodes"];
+    const json offer = game.run("find btn_ad")["nodes"];
+    ASSERT_EQ(message.size(), 1u);
+    ASSERT_EQ(offer.size(), 1u);
+    const float messageBottom = message[0]["box"][1];
+    const float offerTop = offer[0]["box"][1].get<float>() + offer[0]["box"][3].get<float>();
+    EXPECT_GE(messageBottom - offerTop, kMarkReach);
+}
+
 TEST_F(ChallengeInGermanTest, ARevivedAndWonChallengeSpeaksGerman) {
     openFirstCollection();
     startFirstChallenge();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Classes/coinhunt/EventTaskStartDialog.h"
 #include "Classes/game/GameLoader.h"
 #include "Classes/model/coinhunt/EventTaskManager.h"
@@ -13,6 +15,7 @@
 #include "framework/text/Strings.h"
 #include "framework/util/Dates.h"
 #include "tests/play/Game.h"
+#include "tests/support/Pictures.h"
 
 namespace tests {
 namespace {
@@ -115,6 +118,33 @@ TEST(CoinHuntTest, TheTimeUntilAClosedHuntOpensStandsClearOfItsClockInALanguageT
     const engine::Rect time = boxOf(game, "count_down");
     EXPECT_GE(time.x, clockRight);
     EXPECT_LE(time.maxX(), boxOf(game, "EventTaskCell").maxX());
+}
+
+/// The box of the first visible node, depth first, that shows this image.
+std::optional<engine::Rect> boxOfImage(const nlohmann::json& node, const std::string& image) {
+    if (!node.value("visible", false)) return std::nullopt;
+    if (node.value("image", "") == image) {
+        const nlohmann::json& box = node["box"];
+        return engine::Rect{box[0].get<float>(), box[1].get<float>(), box[2].get<float>(),
+                            box[3].get<float>()};
+    }
+    for (const nlohmann::json& child : node["children"]) {
+        if (auto box = boxOfImage(child, image)) return box;
+    }
+    return std::nullopt;
+}
+
+TEST(CoinHuntTest, TheCardThatPromisesMoreHuntsHasCloudsUpToItsRightEdge) {
+    Game game = Game::atHome();
+    openCoinHuntTab(game);
+    game.wait(0.5s);
+    const std::optional<engine::Rect> card = boxOfImage(game.run("tree")["tree"], "list/img_coming_big.png");
+    ASSERT_TRUE(card);
+    // Inside the card's window, just left of its rounded bottom right corner: the front row of clouds,
+    // nearly white, and not the sky through the faint row behind it.
+    const engine::Vec2 corner{card->x + card->width * (657.0f / 696), card->y + card->height * (32.0f / 298)};
+    const engine::Color color = colorAt(corner);
+    EXPECT_GT(color.r, 200) << "red " << int(color.r);
 }
 
 TEST(CoinHuntTest, AnAdvertisementBuysThirtySecondsOnceAndAFailedOneLetsThePlayerTryAgain) {
