@@ -1,5 +1,7 @@
 // find: the frame that handles a tap on a hidden item, over a quiet frame of the same game plus the database
-// commits that the find makes, run bare on copies of the databases.
+// commits that the find makes, run bare on copies of the databases. Frames are the engine thread's alone: the
+// worker's writes, of the saved game and the analytics, run beside it as on a phone. The game is offline, so
+// that no download of the coming pictures writes to the disk meanwhile.
 
 #include <filesystem>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "bench/SqlTrace.h"
 #include "bench/Timing.h"
 #include "desktop/host/TempFolder.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 #include "framework/text/Format.h"
 #include "tests/play/Game.h"
 
@@ -34,6 +38,12 @@ std::vector<std::string> databasesIn(const std::string& folder) {
     return files;
 }
 
+/// As the driver runs one, but with no wait for the worker and the transfers beforehand.
+void engineFrame() {
+    engine::Clock::shared().advance(kFrame.count());
+    engine::Director::shared().runFrame(static_cast<float>(kFrame.count()), false);
+}
+
 /// Taps items one at a time: each run is the frame of one find, with the item in reach beforehand.
 class Finds {
 public:
@@ -51,7 +61,7 @@ public:
 
     void find() {
         engine::Input::shared().touchDown(kFinger, _point);
-        _game.wait(kFrame);
+        engineFrame();
     }
 
     /// The statements of each find, in order.

@@ -80,7 +80,8 @@ void playChallenge(Game& game) {
     game.tap(ChallengeManager::shared().collections.at(0)->getName());
     game.waitForScreen("ChallengeListScene");
     game.wait(0.5s);
-    tapFirst(game, "btn_play");
+    // A challenge that was left is offered again under another button.
+    tapFirst(game, game.sees("btn_retry") ? "btn_retry" : "btn_play");
     game.waitForScreen("ChallengeGameScene");
     game.waitFor("btn_start");
     game.tap("btn_start");
