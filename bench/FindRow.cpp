@@ -89,9 +89,8 @@ private:
 
 Row measureFind(const BenchOptions& options) {
     SqlTrace trace;
-    Game game = Game::inFirstPicture();
-    const double quiet =
-        medianSeconds({.label = "a quiet frame", .work = [&] { game.wait(kFrame); }}, options);
+    Game game = Game::inFirstPicture({.offline = true});
+    const double quiet = medianSeconds({.label = "a quiet frame", .work = engineFrame}, options);
 
     const desktop::TempFolder folder;
     DatabaseCopies copies(databasesIn(game.dataFolder()), folder.path());
