@@ -1,6 +1,7 @@
 // level_load: the loader's own work for a picture whose package is on disk, over unzipping, decoding and
 // uploading that package's images alone.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,10 +100,15 @@ std::vector<std::string> imagesIn(const engine::ZipArchive& package) {
     return images;
 }
 
+std::unique_ptr<engine::ZipArchive> openPackage(const std::string& path) {
+    auto package = engine::ZipArchive::fromFile(path);
+    if (!package) throw std::runtime_error("cannot open " + path);
+    return package;
+}
+
 /// The floor: the same images with the engine's zip, image and texture code, one after the other.
 void unpackImages(const std::string& path) {
-    const auto package = engine::ZipArchive::fromFile(path);
-    if (!package) throw std::runtime_error("cannot open " + path);
+    const auto package = openPackage(path);
     std::vector<RefPtr<engine::Texture>> textures;
     for (const std::string& name : imagesIn(*package)) {
         const auto encoded = package->read(name);
@@ -125,11 +131,13 @@ Row measureLevelLoad(const BenchOptions& options) {
     level.reset();
 
     const std::string package = packageOf(puzzle);
+    const int imageCount = static_cast<int>(imagesIn(*openPackage(package)).size());
     const double floor = medianSeconds(
         {.label = "its images", .work = [&] { unpackImages(package); }, .runs = kRuns}, options);
     return {.value = load / floor,
             .goal = kGoal,
-            .detail = qelvar::formatText("%s over %s", formatSeconds(load), formatSeconds(floor))};
+            .detail = qelvar::formatText("the loader's work %s over %s for %d images", formatSeconds(load),
+                                         formatSeconds(floor), imageCount)};
 }
 
 const BenchRow row("level_load", measureLevelLoad);

@@ -85,7 +85,8 @@ Row measureListGrowth(const BenchOptions& options) {
     const double many = scrollingFrame(kManyPictures, options);
     return {.value = many / few,
             .goal = kGoal,
-            .detail = qelvar::formatText("%s over %s", formatSeconds(many), formatSeconds(few))};
+            .detail = qelvar::formatText("a frame %s with %d pictures over %s with %d", formatSeconds(many),
+                                         kManyPictures, formatSeconds(few), kFewPictures)};
 }
 
 const BenchRow row("list_growth", measureListGrowth);

@@ -48,8 +48,9 @@ Row measureMemory(const BenchOptions& options) {
     const double above = static_cast<double>(peak) - static_cast<double>(floor);
     return {.value = above / static_cast<double>(textureBytes),
             .goal = kGoal,
-            .detail = qelvar::formatText("%.0f MB above %.0f MB, over %.0f MB of textures", above / kMegabyte,
-                                         static_cast<double>(floor) / kMegabyte, textureBytes / kMegabyte)};
+            .detail = qelvar::formatText(
+                "peak resident %.0f MB above an empty GL process's %.0f MB, over %.0f MB of textures",
+                above / kMegabyte, static_cast<double>(floor) / kMegabyte, textureBytes / kMegabyte)};
 }
 
 const BenchRow row("memory", measureMemory);
