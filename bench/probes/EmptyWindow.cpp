@@ -26,6 +26,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trovix-bench-window: %s\n", SDL_GetError());
         return 1;
     }
+    // With no display SDL falls back to drawing nowhere, and a window's launch would not be measured.
+    if (!offscreen && std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0 &&
+        std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") != 0) {
+        std::fprintf(stderr, "trovix-bench-window: no display\n");
+        return 1;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
