@@ -1,7 +1,7 @@
 // find: the frame that handles a tap on a hidden item, over a quiet frame of the same game plus the database
-// commits that the find makes, run bare on copies of the databases. Frames are the engine thread's alone: the
-// worker's writes, of the saved game and the analytics, run beside it as on a phone. The game is offline, so
-// that no download of the coming pictures writes to the disk meanwhile.
+// commits that the find makes, run bare on copies of the databases at the same pace. Frames are the engine
+// thread's alone: the worker's writes, of the saved game and the analytics, run beside it as on a phone. The
+// game is offline, so that no download of the coming pictures writes to the disk meanwhile.
 
 #include <filesystem>
 #include <vector>
@@ -98,12 +98,15 @@ Row measureFind(const BenchOptions& options) {
     const double find = medianSeconds(
         {.label = "a find", .work = [&] { finds.find(); }, .prepare = [&] { finds.prepare(); }}, options);
 
+    // Each run of the commits follows the same stretch of play as a find, since the disk takes a commit right
+    // after another faster than one after a pause.
     const auto& statements = finds.end();
     size_t next = 0;
     size_t statementCount = 0;
     for (const auto& ofOneFind : statements) statementCount += ofOneFind.size();
     const double commits = medianSeconds({.label = "its commits",
                                           .work = [&] { copies.run(statements.at(next++)); },
+                                          .prepare = [&] { game.wait(kAfterFind); },
                                           .runs = static_cast<int>(statements.size())},
                                          options);
     return {.value = find / (quiet + commits),
