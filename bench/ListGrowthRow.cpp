@@ -28,6 +28,8 @@ constexpr engine::Vec2 kGrip{375, 667};
 /// Design points a frame, and the frames in one direction: well inside even the short list.
 constexpr float kStep = 20;
 constexpr int kFramesOneWay = 10;
+/// A frame takes tens of microseconds, so many are cheap, and they keep the median steady.
+constexpr int kRuns = 300;
 constexpr double kGoal = 1.2;
 
 /// The catalogue that the app comes with, its entries repeated under new ids up to `count`, kept where the
@@ -75,9 +77,10 @@ double scrollingFrame(int pictures, const BenchOptions& options) {
     if (PuzzleStore::shared().getPuzzles().size() != static_cast<size_t>(pictures))
         throw std::runtime_error("the game did not take the bench's catalogue");
     Scrolling scrolling(game);
-    return medianSeconds(
-        {.label = qelvar::formatText("a frame of %d pictures", pictures), .work = [&] { scrolling.frame(); }},
-        options);
+    return medianSeconds({.label = qelvar::formatText("a frame of %d pictures", pictures),
+                          .work = [&] { scrolling.frame(); },
+                          .runs = kRuns},
+                         options);
 }
 
 Row measureListGrowth(const BenchOptions& options) {
