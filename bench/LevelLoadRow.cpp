@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "Classes/game/GameScene.h"
-#include "Classes/model/levels/CachedVersion.h"
-#include "Classes/model/levels/PuzzleDownloader.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/play/GameData.h"
+#include "bench/LevelPackage.h"
 #include "bench/Rows.h"
 #include "bench/Timing.h"
 #include "engine/io/ZipArchive.h"
@@ -85,26 +84,6 @@ private:
     RefPtr<GameScene> _scene;
     std::string _failure;
 };
-
-std::string packageOf(const Puzzle& puzzle) {
-    const CachedVersion* version = PuzzleDownloader::shared().findCachedVersion(puzzle.id);
-    if (!PuzzleDownloader::shared().isCacheValid(version))
-        throw std::runtime_error("the picture is not on disk");
-    return version->getContentFile();
-}
-
-std::vector<std::string> imagesIn(const engine::ZipArchive& package) {
-    std::vector<std::string> images;
-    for (const std::string& name : package.names())
-        if (name.ends_with(".png") || name.ends_with(".webp")) images.push_back(name);
-    return images;
-}
-
-std::unique_ptr<engine::ZipArchive> openPackage(const std::string& path) {
-    auto package = engine::ZipArchive::fromFile(path);
-    if (!package) throw std::runtime_error("cannot open " + path);
-    return package;
-}
 
 /// The floor: the same images with the engine's zip, image and texture code, one after the other.
 void unpackImages(const std::string& path) {
