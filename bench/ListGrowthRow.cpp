@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 #include "Classes/model/levels/PuzzleStore.h"
@@ -83,9 +84,13 @@ double scrollingFrame(int pictures, const BenchOptions& options) {
                          options);
 }
 
+/// The rows before this one can leave the process slower for the first game that follows, so each catalogue
+/// is played twice, in turns, and keeps its faster median.
 Row measureListGrowth(const BenchOptions& options) {
-    const double few = scrollingFrame(kFewPictures, options);
-    const double many = scrollingFrame(kManyPictures, options);
+    double few = scrollingFrame(kFewPictures, options);
+    double many = scrollingFrame(kManyPictures, options);
+    few = std::min(few, scrollingFrame(kFewPictures, options));
+    many = std::min(many, scrollingFrame(kManyPictures, options));
     return {.value = many / few,
             .goal = kGoal,
             .detail = qelvar::formatText("a frame %s with %d pictures over %s with %d", formatSeconds(many),
