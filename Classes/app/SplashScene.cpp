@@ -38,6 +38,7 @@ constexpr float kLinkBottomMargin = 100;
 constexpr uint8_t kDialogBgOpacity = 179;
 constexpr float kNotificationDelay = 0.5f;
 constexpr float kStartDelay = 1;
+constexpr char kSheetTimer[] = "sheet";
 
 /// At the bottom left of the parent.
 FlatButton* makeLink(Node* parent, const std::string& textKey, const char* url) {
@@ -64,7 +65,6 @@ void SplashScene::unloadResources() {
 
 bool SplashScene::init() {
     initContent();
-    loadResources();
     setDefaultDialogBgOpacity(kDialogBgOpacity);
     setDefaultDialogAnimation(DialogBase::AnimationStyle::QuickFade);
     DailyTaskManager::shared().checkGiftStatus();
@@ -86,6 +86,8 @@ void SplashScene::initContent() {
 
 void SplashScene::onEnterFinished() {
     Scene::onEnterFinished();
+    // The splash screen itself shows nothing of the sheet, so its first frame does not wait for the sheet.
+    scheduleOnce(kSheetTimer, 0, loadResources);
     if (Settings::getBool(Settings::kAcceptPrivacy, false)) {
         runStartSteps();
     } else {

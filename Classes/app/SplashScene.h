@@ -2,8 +2,9 @@
 
 #include "engine/scene/Scene.h"
 
-/// The first screen: the logo, and links to the privacy policy and the terms. Making it readies what every
-/// later screen counts on: the shared sprite sheet and the look of dialogs.
+/// The first screen: the logo, and links to the privacy policy and the terms. It readies what every later
+/// screen counts on: the look of dialogs when it is made, and the shared sprite sheet in the frame after its
+/// first.
 class SplashScene : public engine::Scene {
 public:
     /// Loads the shared sprite sheet, which then stays for good.

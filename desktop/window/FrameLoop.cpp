@@ -1,7 +1,10 @@
 #include "desktop/window/FrameLoop.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "bridge/exports/PlatformExports.h"
 #include "desktop/java/PickedImage.h"
@@ -19,6 +22,14 @@ namespace {
 constexpr nanoseconds kFramePeriod = nanoseconds(1s) / 60;
 /// After a stall, such as a level load, animations go on from about where they were.
 constexpr float kLongestStep = 0.1f;
+/// Set by a program that starts this one and waits for its first frame, such as the benchmark.
+constexpr char kTellFirstFrame[] = "TROVIX_TELL_FIRST_FRAME";
+
+void tellFirstFrame() {
+    if (!std::getenv(kTellFirstFrame)) return;
+    std::puts("first frame");
+    std::fflush(stdout);
+}
 
 }  // namespace
 
@@ -99,6 +110,7 @@ void FrameLoop::runFrame() {
         Director::shared().runFrame(seconds);
     }
     _host.showFrame();
+    if (!std::exchange(_hasShownFrame, true)) tellFirstFrame();
 
     // Waiting for the display is not enough: it may be faster than the game, or not wait at all.
     _nextFrame = std::max(_nextFrame + kFramePeriod, steady_clock::now());

@@ -13,7 +13,8 @@ namespace desktop {
 
 /// Runs a launched engine in the window, 60 frames a second, and sleeps while the window is minimised. When
 /// the game asks for an advertisement, a card gets the frames and the input until that ends. Links that come
-/// to the inbox are handed to the game before the next frame.
+/// to the inbox are handed to the game before the next frame. With TROVIX_TELL_FIRST_FRAME in the
+/// environment, it writes "first frame" to standard output once the first frame is shown.
 class FrameLoop {
 public:
     FrameLoop(WindowHost& host, JavaStandIn& java, LinkInbox* links = nullptr)
@@ -39,6 +40,7 @@ private:
     InputTranslator _input;
     std::optional<AdCard> _card;
     bool _minimised = false;
+    bool _hasShownFrame = false;
     Time _lastFrame = std::chrono::steady_clock::now();
     Time _nextFrame = _lastFrame;
 };
