@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "bench/ChildProgram.h"
+#include "bench/ChildProcess.h"
 #include "bench/Rows.h"
 #include "desktop/host/Connection.h"
 #include "desktop/host/TempFolder.h"
@@ -77,15 +77,16 @@ Use watch(pid_t pid, std::chrono::milliseconds time) {
 }
 
 /// Minimising needs a window manager; the bench starts one when the display has none.
-void startWindowManager(std::optional<ChildProgram>& manager) {
+void startWindowManager(std::optional<ChildProcess>& manager) {
     const std::vector<std::string> askDesktop{"xdotool", "get_desktop"};
-    if (runProgram(askDesktop)) return;
+    if (ChildProcess::succeeds(askDesktop)) return;
     manager.emplace(
         std::vector<std::string>{"openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"});
-    if (!waitUntilSucceeds(askDesktop, kPatience)) throw std::runtime_error("no window manager came up");
+    if (!ChildProcess::waitUntilSucceeds(askDesktop, kPatience))
+        throw std::runtime_error("no window manager came up");
 }
 
-std::vector<std::string> onWindowOf(const ChildProgram& program, const std::string& command) {
+std::vector<std::string> onWindowOf(const ChildProcess& program, const std::string& command) {
     return {"xdotool", "search",   "--sync", "--all", "--onlyvisible", "--pid", std::to_string(program.pid()),
             "--name",  "^Trovix$", command,  "--sync"};
 }
@@ -93,23 +94,24 @@ std::vector<std::string> onWindowOf(const ChildProgram& program, const std::stri
 Row measureBackground(const BenchOptions& options) {
     if (!std::getenv("DISPLAY")) throw std::runtime_error("there is no display: scripts/bench gives one");
     const Durations durations = options.brief ? kBrief : kFull;
-    std::optional<ChildProgram> manager;
+    std::optional<ChildProcess> manager;
     startWindowManager(manager);
 
     const desktop::TempFolder folder;
     // The local server runs here, so that the window program's own threads are all that is measured.
     const desktop::Connection connection(false, "", folder.path());
-    ChildProgram game({options.buildFolder + "bin/trovix", "--data-dir", folder.path() + "game", "--server",
+    ChildProcess game({options.buildFolder + "bin/trovix", "--data-dir", folder.path() + "game", "--server",
                        connection.origin()});
-    if (!runProgram(onWindowOf(game, "windowactivate"))) throw std::runtime_error("no window came up");
+    if (!ChildProcess::succeeds(onWindowOf(game, "windowactivate")))
+        throw std::runtime_error("no window came up");
     std::this_thread::sleep_for(durations.starting);
     const Use foreground = watch(game.pid(), durations.watching);
 
-    if (!runProgram(onWindowOf(game, "windowminimize")))
+    if (!ChildProcess::succeeds(onWindowOf(game, "windowminimize")))
         throw std::runtime_error("cannot minimise the window");
     std::this_thread::sleep_for(kBackgroundSettling);
     const Use background = watch(game.pid(), durations.watching);
-    if (!game.stop()) throw std::runtime_error("the window program did not end well");
+    if (!game.end()) throw std::runtime_error("the window program did not end well");
 
     return {.value = background.share,
             .goal = kMostShare,

@@ -3,24 +3,30 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+
+extern "C" char** environ;
 
 namespace bench {
 
 namespace {
 
-extern "C" char** environ;
+using namespace std::chrono_literals;
 
-/// How long a program is given to end by itself before it is killed.
-constexpr std::chrono::seconds kEndingPatience{10};
-constexpr std::chrono::milliseconds kEndingGlance{10};
+/// How long a program is given to end by itself before it is killed, its writes finished.
+constexpr std::chrono::milliseconds kEndingPatience = 10s;
+constexpr std::chrono::milliseconds kEndingGlance = 10ms;
+/// Between two runs of a program that has not succeeded yet.
+constexpr std::chrono::milliseconds kRetryStep = 50ms;
 constexpr size_t kBytesPerKilobyte = 1024;
 
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
@@ -35,14 +41,21 @@ void closeIfOpen(int& descriptor) {
     descriptor = -1;
 }
 
-/// In the child, between fork and exec: only calls that are safe there.
-[[noreturn]] void become(int input, int output, char** arguments, char** environment) {
-    ::dup2(input, STDIN_FILENO);
-    ::dup2(output, STDOUT_FILENO);
-    const int nowhere = ::open("/dev/null", O_WRONLY);
-    if (nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
-    ::execve(arguments[0], arguments, environment);
-    ::_exit(127);
+/// Its exit status, once it has ended within the time. `pid` becomes -1 once it has been reaped, or when
+/// there is no such child to wait for.
+std::optional<int> reap(pid_t& pid, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (pid > 0) {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid || (ended < 0 && errno != EINTR)) {
+            pid = -1;
+            return ended > 0 ? std::optional(status) : std::nullopt;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(kEndingGlance);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,21 +78,42 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
         ::close(toChild[1]);
         throw std::system_error(errno, std::generic_category(), "pipe");
     }
-    _pid = ::fork();
-    if (_pid == 0) become(toChild[0], fromChild[1], argumentPointers.data(), environmentPointers.data());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int failure = ::posix_spawnp(&_pid, argumentPointers[0], &actions, nullptr, argumentPointers.data(),
+                                       environmentPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);
     _input = toChild[1];
     _output = fromChild[0];
-    if (_pid < 0) {
+    if (failure != 0) {
+        _pid = -1;
         closeIfOpen(_input);
         closeIfOpen(_output);
-        throw std::system_error(errno, std::generic_category(), "fork");
+        throw std::system_error(failure, std::generic_category(), "cannot start " + arguments.at(0));
     }
 }
 
 ChildProcess::~ChildProcess() {
     end();
+}
+
+bool ChildProcess::succeeds(const std::vector<std::string>& arguments) {
+    return ChildProcess(arguments).finish(kEndingPatience);
+}
+
+bool ChildProcess::waitUntilSucceeds(const std::vector<std::string>& arguments,
+                                     std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!succeeds(arguments)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kRetryStep);
+    }
+    return true;
 }
 
 void ChildProcess::send(const std::string& line) {
@@ -121,22 +155,26 @@ size_t ChildProcess::peakResidentBytes() const {
     throw std::runtime_error("/proc does not tell the program's peak memory");
 }
 
-void ChildProcess::end() {
-    if (_pid < 0) return;
-    ::kill(_pid, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + kEndingPatience;
-    for (pid_t ended = 0; ended == 0 || (ended < 0 && errno == EINTR);
-         ended = ::waitpid(_pid, nullptr, WNOHANG)) {
-        if (std::chrono::steady_clock::now() > deadline) {
+bool ChildProcess::finish(std::chrono::milliseconds patience) {
+    const std::optional<int> status = reap(_pid, patience);
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+bool ChildProcess::end() {
+    bool endedWell = false;
+    if (_pid > 0) {
+        ::kill(_pid, SIGTERM);
+        endedWell = finish(kEndingPatience);
+        if (_pid > 0) {
             ::kill(_pid, SIGKILL);
-            ::waitpid(_pid, nullptr, 0);
-            break;
+            while (::waitpid(_pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+            _pid = -1;
         }
-        std::this_thread::sleep_for(kEndingGlance);
     }
-    _pid = -1;
     closeIfOpen(_input);
     closeIfOpen(_output);
+    return endedWell;
 }
 
 }  // namespace bench

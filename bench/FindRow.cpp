@@ -9,13 +9,12 @@
 #include "Classes/game/GameScene.h"
 #include "Classes/game/picture/PictureWidget.h"
 #include "bench/DatabaseCopies.h"
+#include "bench/PlayFrames.h"
 #include "bench/Rows.h"
 #include "bench/SqlTrace.h"
 #include "bench/Timing.h"
 #include "desktop/host/TempFolder.h"
-#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Director.h"
 #include "framework/text/Format.h"
 #include "tests/play/Game.h"
 
@@ -25,7 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 using tests::Game;
 
-constexpr tests::Seconds kFrame{1.0 / 60};
 /// Long enough for the popup and the footer's flight of one find.
 constexpr tests::Seconds kAfterFind = 1.5s;
 constexpr int kFinger = 0;
@@ -36,12 +34,6 @@ std::vector<std::string> databasesIn(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".db") files.push_back(entry.path().string());
     return files;
-}
-
-/// As the driver runs one, but with no wait for the worker and the transfers beforehand.
-void engineFrame() {
-    engine::Clock::shared().advance(kFrame.count());
-    engine::Director::shared().runFrame(static_cast<float>(kFrame.count()), false);
 }
 
 /// Taps items one at a time: each run is the frame of one find, with the item in reach beforehand.
@@ -61,7 +53,7 @@ public:
 
     void find() {
         engine::Input::shared().touchDown(kFinger, _point);
-        engineFrame();
+        runFrame(false);
     }
 
     /// The statements of each find, in order.
@@ -90,7 +82,7 @@ private:
 Row measureFind(const BenchOptions& options) {
     SqlTrace trace;
     Game game = Game::inFirstPicture({.offline = true});
-    const double quiet = medianSeconds({.label = "a quiet frame", .work = engineFrame}, options);
+    const double quiet = medianSeconds({.label = "a quiet frame", .work = [] { runFrame(false); }}, options);
 
     const desktop::TempFolder folder;
     DatabaseCopies copies(databasesIn(game.dataFolder()), folder.path());
