@@ -25,9 +25,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kFramesPerSecond = 60;
-constexpr auto kFrameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-    std::chrono::duration<double>(1 / kFramesPerSecond));
 /// How long a transfer that hangs holds up the run.
 constexpr std::chrono::seconds kTransferPatience{3};
 
@@ -51,12 +48,16 @@ EngineConfig configFor(const DriverOptions& options, const std::string& dataFold
             .silent = true};
 }
 
-double readTimeSpan(Arguments& arguments) {
-    const double seconds = arguments.seconds();
-    arguments.expectEnd();
+void checkTimeSpan(double seconds) {
     if (seconds > static_cast<double>(Driver::kLatestClock - Clock::shared().now())) {
         throw CommandError("the clock does not go that far");
     }
+}
+
+double readTimeSpan(Arguments& arguments) {
+    const double seconds = arguments.seconds();
+    arguments.expectEnd();
+    checkTimeSpan(seconds);
     return seconds;
 }
 
@@ -139,10 +140,16 @@ json Driver::dispatch(Arguments& arguments) {
 }
 
 json Driver::wait(Arguments& arguments) {
-    const int64_t frames = std::llround(readTimeSpan(arguments) * kFramesPerSecond);
+    const double seconds = arguments.seconds();
+    const double frame = arguments.isAtEnd() ? kFrame : arguments.seconds();
+    arguments.expectEnd();
+    checkTimeSpan(seconds);
+    if (frame <= 0 || frame > kLongestFrame)
+        throw CommandError("a frame lasts more than 0 and at most 0.1 s");
+    const int64_t frames = std::llround(seconds / frame);
     if (!_launched) _launched = _engine.launch();
     if (!_launched) throw CommandError("the game refused to launch");
-    for (int64_t frame = 0; frame < frames && !_host.hasQuit; ++frame) runFrame();
+    for (int64_t done = 0; done < frames && !_host.hasQuit; ++done) runFrame(frame);
     return {};
 }
 
@@ -165,24 +172,25 @@ json Driver::foreground(Arguments& arguments) {
     return {};
 }
 
-void Driver::runFrame() {
+void Driver::runFrame(double seconds) {
     if (_host.hasQuit) return;
     if (_repeatable) {
         IoWorker::shared().waitUntilIdle();
         Network::shared().waitForTransfers(kTransferPatience);
     } else if (!_playerIsAway) {
-        keepPace();
+        keepPace(seconds);
     }
-    Clock::shared().advance(1 / kFramesPerSecond);
-    Director::shared().runFrame(static_cast<float>(1 / kFramesPerSecond), false);
+    Clock::shared().advance(seconds);
+    Director::shared().runFrame(static_cast<float>(seconds), false);
     if (!_playerIsAway) _ads.advance();
     if (const auto signIn = _java.standIn().takeSignIn()) signIn->give();
 }
 
-void Driver::keepPace() {
+void Driver::keepPace(double seconds) {
     const auto now = std::chrono::steady_clock::now();
     if (now < _nextFrame) std::this_thread::sleep_until(_nextFrame);
-    _nextFrame = std::max(now, _nextFrame) + kFrameTime;
+    _nextFrame = std::max(now, _nextFrame) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(seconds));
 }
 
 }  // namespace tests

@@ -49,6 +49,10 @@ class Driver {
 public:
     /// Well inside what the engine's clock can count.
     static constexpr std::time_t kLatestClock = 7'000'000'000;
+    /// A frame's length, unless a wait asks for longer ones; and the longest that it may ask for, the
+    /// desktop's longest step after a stall.
+    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kLongestFrame = 0.1;
 
     explicit Driver(const DriverOptions& options);
 
@@ -91,9 +95,9 @@ private:
     nlohmann::json shot(Arguments& arguments);
     nlohmann::json stats(Arguments& arguments);
 
-    void runFrame();
-    /// Sleeps until the next frame is due by real time.
-    void keepPace();
+    void runFrame(double seconds = kFrame);
+    /// Sleeps until the next frame, this long after the last, is due by real time.
+    void keepPace(double seconds);
 
     std::optional<desktop::TempFolder> _temporaryData;
     const std::string _dataFolder;

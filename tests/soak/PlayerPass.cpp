@@ -1,7 +1,9 @@
-// The random player's pass: rounds of a player who does anything at all, each from a seed of its own, and
-// after every so many events a check that the home screen can still be reached from wherever the player is.
-// A sanitizer's report ends the process; the player's last commands are printed before it ends.
+// The random player's pass: rounds of a player who does anything at all, each from a seed of its own and in
+// a process of its own, a few side by side, and after every so many events a check that the home screen can
+// still be reached from wherever the player is. A sanitizer's report ends the round's process; the player's
+// last commands are printed before it ends.
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -9,6 +11,7 @@
 
 #include "tests/soak/Passes.h"
 #include "tests/soak/RandomPlayer.h"
+#include "tests/soak/SideBySide.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -24,6 +27,10 @@ constexpr int kLongEvents = 1'000'000;
 constexpr int kLongRoundEvents = 1'000;
 /// Between two checks that the home screen can be reached; each takes the player home.
 constexpr int kEventsBetweenChecks = 500;
+/// Rounds played side by side, each in a process of its own.
+constexpr int kRoundsAtOnce = 3;
+/// Far more than a long round takes; past it, the game counts as hung.
+constexpr std::chrono::minutes kRoundLimit{20};
 
 void printLastCommands(const RandomPlayer& player) {
     std::printf("  the last commands:\n");
@@ -35,13 +42,15 @@ struct RoundResult {
     bool failed = false;
 };
 
-RoundResult playRound(uint32_t seed, int events) {
+/// Counts its events into `played` as it goes, so that a round that a report ends still counts them.
+RoundResult playRound(uint32_t seed, int events, std::atomic<long>& played) {
     RoundResult result;
     try {
         RandomPlayer player(seed);
         while (result.events < events) {
             player.play();
             ++result.events;
+            ++played;
             if (result.events % kEventsBetweenChecks != 0 && result.events < events) continue;
             if (player.findWayHome()) continue;
             std::printf("player: no way home after %d events, from seed %u\n", result.events, seed);
@@ -74,21 +83,21 @@ PassResult runPlayer(const SoakOptions& options) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
     };
 
-    PassResult result;
-    long events = 0;
-    for (int round = 0; round < rounds && elapsed().count() < options.budgetSeconds; ++round) {
-        // Each round's seed repeats that round alone as the first of a run.
-        const auto seed = static_cast<uint32_t>(options.seed + round);
-        std::printf("player: round %d from seed %u\n", round, seed);
-        std::fflush(stdout);
-        const RoundResult played = playRound(seed, roundEvents);
-        events += played.events;
-        ++result.rounds;
-        if (played.failed) ++result.faults;
-    }
-    std::printf("player: %ld events in %.0f s, %.1f a second\n", events, elapsed().count(),
-                events / elapsed().count());
-    return result;
+    const SideBySideResult run =
+        runSideBySide({.rounds = rounds,
+                       .atOnce = kRoundsAtOnce,
+                       .limit = kRoundLimit,
+                       .mayStart = [&] { return elapsed().count() < options.budgetSeconds; }},
+                      [&](int round, std::atomic<long>& played) {
+                          // Each round's seed repeats that round alone as the first of a run.
+                          const auto seed = static_cast<uint32_t>(options.seed + round);
+                          std::printf("player: round %d from seed %u\n", round, seed);
+                          std::fflush(stdout);
+                          return !playRound(seed, roundEvents, played).failed;
+                      });
+    std::printf("player: %ld events in %.0f s, %.1f a second, %d at once\n", run.events, elapsed().count(),
+                run.events / elapsed().count(), kRoundsAtOnce);
+    return {.rounds = run.rounds, .faults = run.failed};
 }
 
 const SoakPass pass("player", runPlayer);

@@ -49,6 +49,8 @@ constexpr float kHeight = 1334;
 constexpr float kFrame = 1.0f / 60;
 /// Enough for most animations to end.
 constexpr float kLongestWait = 1.5f;
+/// One pause in so many has frames of 1/60 s.
+constexpr int kSmoothPauseOdds = 10;
 
 /// Kept for a report.
 constexpr size_t kCommandsKept = 40;
@@ -184,6 +186,11 @@ void RandomPlayer::wait(float seconds) {
     run(formatText("wait %.3f", seconds));
 }
 
+void RandomPlayer::pause(float seconds) {
+    if (_chance.integer(0, kSmoothPauseOdds - 1) == 0) return wait(seconds);
+    run(formatText("wait %.3f %.3f", seconds, tests::Driver::kLongestFrame));
+}
+
 void RandomPlayer::play() {
     ++_events;
     const bool typing = engine::Input::shared().textFocus() != nullptr;
@@ -199,7 +206,7 @@ void RandomPlayer::play() {
         case 0: tapSomething(); break;
         case 1: drag(); break;
         case 2: pinch(); break;
-        case 3: wait(_chance.real(kFrame, kLongestWait)); break;
+        case 3: pause(_chance.real(kFrame, kLongestWait)); break;
         case 4: pressBack(); break;
         case 5: tapAnywhere(); break;
         case 6: leaveAndReturn(); break;

@@ -64,6 +64,9 @@ private:
     /// The driver's answer; an answer that the game has ended itself starts it again, as a player would.
     nlohmann::json run(const std::string& command);
     void wait(float seconds);
+    /// A pause in which animations end. Its frames are mostly as long as a busy phone's, which ends them in
+    /// a fraction of the frames.
+    void pause(float seconds);
     /// Keeps a step for the report.
     void note(const std::string& step);
 

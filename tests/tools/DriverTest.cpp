@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 #include "bridge/Analytics.h"
@@ -115,18 +116,25 @@ TEST_F(DriverTest, TheGameLaunchesAtTheFirstWaitAndLivesOnTheDriversClock) {
     EXPECT_THAT(errorOf("tree"), HasSubstr("no scene"));
 
     int frames = 0;
-    Scheduler::shared().schedule(this, "count", 0, [&](float) { ++frames; });
+    float longest = 0;
+    Scheduler::shared().schedule(this, "count", 0, [&](float seconds) {
+        ++frames;
+        longest = std::max(longest, seconds);
+    });
     run("wait 2");
+    EXPECT_FLOAT_EQ(longest, 1.0f / 60);
+    run("wait 1 0.1");
+    EXPECT_FLOAT_EQ(longest, 0.1f);
     run("skip 50");
     run("background");
     run("foreground\r");
-    EXPECT_EQ(frames, 120);
-    EXPECT_EQ(Clock::shared().now(), kStart + 152);
+    EXPECT_EQ(frames, 130);
+    EXPECT_EQ(Clock::shared().now(), kStart + 153);
     EXPECT_THAT(app.heard, ElementsAre("launched at 100", "background", "foreground"));
 
     EXPECT_EQ(run("key back")["quit"], true);
     run("wait 1");
-    EXPECT_EQ(frames, 120);
+    EXPECT_EQ(frames, 130);
 }
 
 TEST_F(DriverTest, ABadCommandIsAnsweredWithItsFault) {
@@ -137,7 +145,9 @@ TEST_F(DriverTest, ABadCommandIsAnsweredWithItsFault) {
         {"wait", "seconds"},
         {"wait -1", "seconds"},
         {"wait nan", "seconds"},
-        {"wait 1 2", "unexpected"},
+        {"wait 1 2", "at most 0.1"},
+        {"wait 1 0", "at most 0.1"},
+        {"wait 1 0.1 2", "unexpected"},
         {"skip 1e300", "that far"},
         {"tap nothing", "nothing visible"},
         {"down 0 1", "X and Y"},
