@@ -176,6 +176,9 @@ TEST_F(PuzzleStoreTest, AFailedRefreshKeepsTheCatalogueAndCanBeRepeated) {
         {.body = "[]"},
         {.body = R"({"payload": {"puzzles": []}})"},
         {.body = R"({"payload": {"puzzles": {"id": 9}}})"},
+        // Pictures that name no package could never be played.
+        {.body = R"({"payload": {"puzzles": [{"id": 9}]}})"},
+        {.body = R"({"payload": {"puzzles": [{"id": 9, "data": {"resource": 7, "buildNum": "2"}}]}})"},
     };
     for (const server::Fault& fault : faults) {
         server.addFault(kCatalogue, fault);
