@@ -194,7 +194,7 @@ Round pathRound(const Setting& setting, const ServerPath& path, BadAnswer answer
                 letLateOnesGo();
                 winPicture(game, static_cast<size_t>(random.integer(0, kPictureChoice)), letLateOnesGo);
                 letLateOnesGo();
-                openBonusLink(game, kNewToken);
+                openBonusLink(game, kNewToken, letLateOnesGo);
                 letLateOnesGo();
                 leaveAndReturn(game);
                 letLateOnesGo();

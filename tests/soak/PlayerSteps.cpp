@@ -181,10 +181,13 @@ void tryCoinHunt(Game& game, const WhileWaiting& whileWaiting) {
     goHome(game);
 }
 
-void openBonusLink(Game& game, const std::string& token) {
+void openBonusLink(Game& game, const std::string& token, const WhileWaiting& whileWaiting) {
     DeeplinkHelper::openPendingUrl();
     game.run("native Zumbra_openUrl [\"trovix://play.trovix.example/b/" + token + "\"]");
-    game.wait(kReplyTime);
+    for (Seconds waited{}; waited < kReplyTime && !game.sees("BonusDialog"); waited += kGlance) {
+        whileWaiting();
+        game.wait(kGlance);
+    }
     for (Seconds waited{}; game.sees("BonusDialog"); waited += kGlance) {
         if (waited > kPatience) throw std::runtime_error("the bonus dialog cannot be closed");
         for (const char* button : {"Claim", "OK"}) {

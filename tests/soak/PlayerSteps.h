@@ -31,8 +31,9 @@ void winPicture(
 void tryCoinHunt(
     tests::Game& game, const WhileWaiting& whileWaiting = [] {});
 
-/// Opens a bonus link and claims what it offers, if anything comes.
-void openBonusLink(tests::Game& game, const std::string& token);
+/// Opens a bonus link and claims what it offers, if anything comes while the player waits for it.
+void openBonusLink(
+    tests::Game& game, const std::string& token, const WhileWaiting& whileWaiting = [] {});
 
 /// Signs the guest in with Google. Whether the server binds the account or not, the result must be shown.
 void signIn(tests::Game& game, const WhileWaiting& whileWaiting);
