@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/host/BuildFolder.h"
 #include "server/LocalServer.h"
 
 namespace desktop {
@@ -12,8 +13,10 @@ namespace desktop {
 class Connection {
 public:
     /// The local server keeps its accounts in a folder inside `dataFolder`, so that they stay with the game's
-    /// own record of them. The game's wipes leave folders that are not theirs alone.
-    Connection(bool offline, const std::string& namedOrigin, const std::string& dataFolder);
+    /// own record of them. The game's wipes leave folders that are not theirs alone. It publishes what
+    /// `contentFolder` holds.
+    Connection(bool offline, const std::string& namedOrigin, const std::string& dataFolder,
+               const std::string& contentFolder = serverContentFolder());
 
     /// Empty when offline.
     const std::string& origin() const { return _origin; }

@@ -75,7 +75,7 @@ void Driver::Host::openUrl(const std::string& url) {
 Driver::Driver(const DriverOptions& options)
     : _dataFolder(options.dataFolder.empty() ? _temporaryData.emplace().path()
                                              : absoluteFolder(options.dataFolder)),
-      _connection(options.offline, options.serverOrigin, _dataFolder),
+      _connection(options.offline, options.serverOrigin, _dataFolder, options.serverContent),
       _java({.languageTag = options.language, .offline = options.offline}, _calls),
       _host(options, makeApplication(options)),
       _engine(_host, configFor(options, _dataFolder, _connection.origin())),

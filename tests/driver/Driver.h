@@ -31,6 +31,8 @@ struct DriverOptions {
     /// Where every request goes. When empty, to a local server of the driver's own.
     std::string serverOrigin;
     bool offline = false;
+    /// What the driver's own local server publishes.
+    std::string serverContent = desktop::serverContentFolder();
     /// In pixels.
     engine::Size frame{750, 1334};
     /// Seconds since the epoch, up to `Driver::kLatestClock`.

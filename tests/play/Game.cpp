@@ -80,6 +80,8 @@ std::ostream& operator<<(std::ostream& out, const Wallet& wallet) {
 Game::Game(const GameStart& start, Place place)
     : _options{.dataFolder = start.dataFolder.empty() ? _folder.path() : start.dataFolder,
                .offline = start.offline,
+               .serverContent =
+                   start.serverContent.empty() ? desktop::serverContentFolder() : start.serverContent,
                .frame = start.frame,
                .clock = kStartTime,
                .language = start.language,

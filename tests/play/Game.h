@@ -42,6 +42,8 @@ struct GameStart {
     /// Driver commands, such as "java getIntConfig:ad_break_first 0". They run again at each restart.
     std::vector<std::string> commands;
     bool offline = false;
+    /// What the local server publishes; when empty, the built content.
+    std::string serverContent;
     /// Whether the home screen promotes the coin hunt and the daily task, once a day each. Without, they
     /// count as promoted until long after any test's clock.
     bool promotions = false;

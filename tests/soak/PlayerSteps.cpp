@@ -1,5 +1,8 @@
 #include "tests/soak/PlayerSteps.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -10,8 +13,12 @@
 #include "Classes/online/AccountStore.h"
 #include "Classes/online/DeeplinkHelper.h"
 #include "Classes/online/DeleteAccountDialog.h"
+#include "Classes/online/FeedbackHelper.h"
 #include "Classes/online/SignInDialog.h"
+#include "desktop/host/BuildFolder.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "framework/feedback/RateUsDialog.h"
 #include "framework/nodes/Factories.h"
 #include "tests/driver/SceneReport.h"
 
@@ -31,6 +38,14 @@ constexpr Seconds kAway = 30s;
 constexpr Seconds kReplyTime = 2s;
 /// Dialogs that a player closes on the way home.
 constexpr const char* kCloseButtons[] = {"btn_close", "btn_ok", "btn_cancel", "Later"};
+constexpr char kLoadingLayer[] = "_zumbra_loading";
+constexpr char kPushToken[] = "soak-push-token";
+constexpr char kReferrer[] = R"({"utm_source": "soak", "utm_medium": "damage"})";
+/// Few enough for the comment page.
+constexpr char kLowStars[] = "star_2";
+constexpr char kComment[] = "The lamp hides twice";
+constexpr char kFeedbackPicture[] = "assets/res/img_guide_box.png";
+constexpr char kEmail[] = "player.one@mail.example";
 
 std::string screenName() {
     return tests::describeNode(tests::runningScene())["class"];
@@ -47,10 +62,11 @@ bool isSettled() {
 }
 
 /// Gives whether the game came to a picture; the other end is the failure dialog.
-bool waitForPictureOrFailure(Game& game) {
+bool waitForPictureOrFailure(Game& game, const WhileWaiting& whileWaiting) {
     for (Seconds waited{}; waited < kPatience; waited += kGlance) {
         if (game.sees("NoInternetDialog")) return false;
         if (isSettled() && isGameScreen(screenName())) return true;
+        whileWaiting();
         game.wait(kGlance);
     }
     throw std::runtime_error("a picture was asked for, and neither it nor a failure came, on " +
@@ -106,11 +122,11 @@ void goHome(Game& game) {
     }
 }
 
-bool playPicture(Game& game, size_t pictureIndex, int finds) {
+bool playPicture(Game& game, size_t pictureIndex, int finds, const WhileWaiting& whileWaiting) {
     const auto& pictures = PuzzleStore::shared().getPuzzles();
     if (pictures.empty()) throw std::runtime_error("the catalogue holds no picture");
     qelvar::show<GameLoader>(pictures.at(pictureIndex % pictures.size()), 0);
-    const bool played = waitForPictureOrFailure(game);
+    const bool played = waitForPictureOrFailure(game, whileWaiting);
     if (played) {
         game.findItems(finds);
     } else {
@@ -120,11 +136,11 @@ bool playPicture(Game& game, size_t pictureIndex, int finds) {
     return played;
 }
 
-void winPicture(Game& game, size_t pictureIndex) {
+void winPicture(Game& game, size_t pictureIndex, const WhileWaiting& whileWaiting) {
     const auto& pictures = PuzzleStore::shared().getPuzzles();
     if (pictures.empty()) throw std::runtime_error("the catalogue holds no picture");
     qelvar::show<GameLoader>(pictures.at(pictureIndex % pictures.size()), 0);
-    if (!waitForPictureOrFailure(game)) {
+    if (!waitForPictureOrFailure(game, whileWaiting)) {
         dismiss(game, "NoInternetDialog");
         return goHome(game);
     }
@@ -142,11 +158,11 @@ void winPicture(Game& game, size_t pictureIndex) {
         game.wait(kGlance * 5);
     }
     game.tap("btn_next");
-    waitForPictureOrFailure(game);
+    waitForPictureOrFailure(game, whileWaiting);
     goHome(game);
 }
 
-void tryCoinHunt(Game& game) {
+void tryCoinHunt(Game& game, const WhileWaiting& whileWaiting) {
     // As a player who has won the first picture, for whom the hunt is open.
     UserData::shared().setPuzzleFinished(PuzzleStore::shared().getFirstPuzzle());
     AccountStore::shared().notifyChanged();
@@ -155,7 +171,7 @@ void tryCoinHunt(Game& game) {
     game.waitFor("EventTaskListView");
     if (!game.sees("Play")) return goHome(game);
     game.tap("Play");
-    if (waitForPictureOrFailure(game)) {
+    if (waitForPictureOrFailure(game, whileWaiting)) {
         game.waitFor("btn_start");
         game.tap("btn_start");
         game.waitUntilGone("EventTaskStartDialog");
@@ -165,10 +181,13 @@ void tryCoinHunt(Game& game) {
     goHome(game);
 }
 
-void openBonusLink(Game& game, const std::string& token) {
+void openBonusLink(Game& game, const std::string& token, const WhileWaiting& whileWaiting) {
     DeeplinkHelper::openPendingUrl();
     game.run("native Zumbra_openUrl [\"trovix://play.trovix.example/b/" + token + "\"]");
-    game.wait(kReplyTime);
+    for (Seconds waited{}; waited < kReplyTime && !game.sees("BonusDialog"); waited += kGlance) {
+        whileWaiting();
+        game.wait(kGlance);
+    }
     for (Seconds waited{}; game.sees("BonusDialog"); waited += kGlance) {
         if (waited > kPatience) throw std::runtime_error("the bonus dialog cannot be closed");
         for (const char* button : {"Claim", "OK"}) {
@@ -211,6 +230,60 @@ void deleteAccount(Game& game, const WhileWaiting& whileWaiting) {
         game.tap("OK");
         game.waitUntilGone("SignResultDialog");
         dismiss(game, "DeleteAccountDialog");
+    }
+    goHome(game);
+}
+
+void reportPushToken(Game& game) {
+    game.run("native Zumbra_trackFirebaseToken " + nlohmann::json::array({kPushToken}).dump());
+    game.wait(kReplyTime);
+}
+
+void reportInstallReferrer(Game& game) {
+    game.run("native Zumbra_reportInstallReferrer " + nlohmann::json::array({kReferrer}).dump());
+    game.wait(kReplyTime);
+}
+
+void rateTheGame(Game& game, const WhileWaiting& whileWaiting) {
+    qelvar::show<qelvar::RateUsDialog>(FeedbackHelper::shared(), qelvar::RateUsDialogOption(), 0.0f);
+    waitForDialog(game, kLowStars);
+    game.tap(kLowStars);
+    waitForDialog(game, "btn_submit");
+    game.tap("editbox");
+    game.run(std::string("type ") + kComment);
+    game.tap("btn_submit");
+    waitForOneOf(game, {"btn_ok"}, whileWaiting, "a rating");
+    game.waitUntilGone(kLoadingLayer);
+    game.wait(kReplyTime / 4);
+    game.tap("btn_ok");
+    game.waitUntilGone("qelvar::RateUsDialog");
+    goHome(game);
+}
+
+void sendFeedback(Game& game, const WhileWaiting& whileWaiting) {
+    game.tap("btn_setting");
+    waitForDialog(game, "Contact Us");
+    game.tap("Contact Us");
+    waitForDialog(game, "btn_submit");
+    const std::string picture = engine::Files::shared().writablePath() + "picked.png";
+    std::filesystem::copy_file(desktop::buildFolder() + kFeedbackPicture, picture,
+                               std::filesystem::copy_options::overwrite_existing);
+    game.run("native Zumbra_onImagePicked " + nlohmann::json::array({picture, 0}).dump());
+    game.wait(kGlance);
+    game.tap("Crash, freeze or bug");
+    game.tap("edit_email");
+    game.run(std::string("type ") + kEmail);
+    game.tap("btn_submit");
+    game.wait(kGlance);
+    for (Seconds waited{}; game.sees(kLoadingLayer); waited += kGlance) {
+        if (waited > kPatience) throw std::runtime_error("a feedback report neither went nor failed");
+        whileWaiting();
+        game.wait(kGlance);
+    }
+    if (game.sees("qelvar::FeedbackDialog")) {
+        game.wait(kReplyTime / 4);
+        game.tap("btn_close");
+        game.waitUntilGone("qelvar::FeedbackDialog");
     }
     goHome(game);
 }

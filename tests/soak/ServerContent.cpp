@@ -7,6 +7,8 @@
 
 #include "framework/util/Md5.h"
 #include "server/Addresses.h"
+#include "server/ContentFolder.h"
+#include "server/Disk.h"
 
 namespace soak {
 
@@ -19,6 +21,8 @@ namespace {
 constexpr std::string_view kEndRecord("PK\x05\x06", 4);
 constexpr size_t kEndRecordLength = 22;
 constexpr size_t kCommentLengthAt = 20;
+/// Where the records of the packages lie, one JSON file each.
+constexpr char kPackageRecords[] = "releases";
 
 std::string contentOf(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -75,11 +79,40 @@ void ServerContent::publish(json& data, int pictureId, bool keepOlder) {
     data["resource"] = server::publicUrl(path);
 }
 
+size_t ServerContent::publishSameBytesAnew() {
+    json& pictures = _catalogue.at("puzzles");
+    if (pictures.empty()) throw std::runtime_error("the content holds no picture");
+    json& data = pictures.back().at("data");
+    const int id = pictures.back().at("id").get<int>();
+    const int build = data.at("buildNum").get<int>();
+    data["resource"] = copyWithin(server::levelPath(id, build), server::levelPath(id, build + 1));
+    data["buildNum"] = build + 1;
+    saveCatalogue();
+
+    for (const auto& entry : fs::directory_iterator(_folder + kPackageRecords)) {
+        if (entry.path().extension() == ".json") publishPackageAnew(entry.path().stem().string());
+    }
+    return pictures.size() - 1;
+}
+
+void ServerContent::publishPackageAnew(const std::string& name) {
+    const std::string recordPath = server::packageRecordPath(name);
+    json record = server::ContentFolder(_folder).readJson(recordPath);
+    const int version = record.at("dataVersion").get<int>();
+    record["resource"] =
+        copyWithin(server::packagePath(name, version), server::packagePath(name, version + 1));
+    record["dataVersion"] = version + 1;
+    server::replaceFile(_folder + recordPath.substr(1), record.dump());
+}
+
+std::string ServerContent::copyWithin(const std::string& from, const std::string& to) const {
+    fs::copy_file(_folder + from.substr(1), _folder + to.substr(1), fs::copy_options::overwrite_existing);
+    return server::publicUrl(to);
+}
+
 void ServerContent::saveCatalogue() const {
     // A whole new file, so that a server that reads it meanwhile finds the old one or the new.
-    const std::string path = _folder + server::kCataloguePath.substr(1);
-    std::ofstream(path + ".new") << _catalogue.dump();
-    fs::rename(path + ".new", path);
+    server::replaceFile(_folder + server::kCataloguePath.substr(1), _catalogue.dump());
 }
 
 }  // namespace soak

@@ -49,11 +49,14 @@ const char* nameOf(BadAnswer answer) {
     return "?";
 }
 
+// The server also answers on paths that no code of the game asks, and these leave them out:
+// "/api/activity", "/api/experiment", "/api/generalPuzzle/*/data", "/api/user/quantile" and
+// "/files/events/*".
 const std::vector<ServerPath>& serverPaths() {
     static const std::vector<ServerPath> paths = {
         {"/api/user/register", R"({"id": "7", "token": 12, "type": []})", true},
-        {"/api/user/extInfo", R"({"ret": "0", "payload": 1e300})", true},
-        {"/api/user/installRef", R"({"ret": "0", "payload": 1e300})", true},
+        {"/api/user/extInfo", R"({"ret": "0", "payload": 1e300})", false, ExtraStep::PushToken},
+        {"/api/user/installRef", R"({"ret": "0", "payload": 1e300})", false, ExtraStep::InstallReferrer},
         {"/api/user/bind*", R"({"id": 1e300, "token": [], "type": "guest"})", false, ExtraStep::SignIn},
         {"/api/user", R"({"ret": []})", false, ExtraStep::DeleteAccount},
         {"/api/accountData/v2",
@@ -61,29 +64,25 @@ const std::vector<ServerPath>& serverPaths() {
          ExtraStep::SignIn},
         {"/api/bonus/consume/*",
          R"({"payload": {"status": 0, "rewards": [{"type": "HINT", "count": 1e300}, {"type": 7, "count": "3"}]}})"},
-        {"/api/user/quantile",
-         R"({"result": {"buckets": [{"mean": "x", "n": 1e300}, {"mean": 1e300, "n": -5}]}})"},
         {"/api/event", R"({"ret": "ok", "payload": [1e300]})"},
-        {"/api/experiment",
-         R"({"matchedExpList": {"a": 1}, "applyList": [{"index": 1e300, "puzzleId": "7"}], "endIndex": 1e300})"},
-        {"/api/generalPuzzle/*", R"({"id": 1e300, "title": 7, "objects": "none"})"},
         {"/api/puzzles/default",
          R"({"payload": {"puzzles": [{"id": 1e300, "resource": 7, "resourceMD5": []}, 5, {"id": "2"}]}})"},
-        {"/api/puzzles/dataWithPatch/*", R"({"payload": {"patch": {"resource": 1e300, "resourceMD5": {}}}})"},
+        {"/api/puzzles/dataWithPatch/*", R"({"payload": {"patch": {"resource": 1e300, "resourceMD5": {}}}})",
+         false, ExtraStep::PlayUpdated},
         {"/api/online_release/*",
          R"({"payload": {"lastestVersion": 1e300, "patch": [], "dataVersion": "2", "resource": {}}})"},
-        {"/api/activity",
-         R"({"activities": [{"id": 1e300, "enable": "yes", "name": 5, "resource": {}}, 7]})"},
         {"/api/checkUpdate", R"({"result": {"id": 1e300, "title": 5, "msg": [], "buttons": {"a": 1}}})"},
-        {"/api/feedback", R"({"ret": [], "payload": "x"})"},
-        {"/api/v2/feedbackinsert", R"({"ret": "0"})"},
-        {"/api/v1/*", R"({"ret": "41104", "data": {"token": 5, "url": []}})"},
-        {"/files/levels/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
+        {"/api/feedback", R"({"ret": [], "payload": "x"})", false, ExtraStep::RateTheGame},
+        {"/api/v2/feedbackinsert", R"({"ret": "0"})", false, ExtraStep::SendFeedback},
+        {"/api/v1/token", R"({"ret": 0, "data": {"token": 5}})", false, ExtraStep::SendFeedback},
+        {"/api/v1/preUpload", R"({"ret": "41104", "data": {"url": []}})", false, ExtraStep::SendFeedback},
+        {"/api/v1/upload", R"({"ret": [], "data": {"url": 1e300}})", false, ExtraStep::SendFeedback},
+        {"/files/levels/*", R"({"payload": 1e300})", false, ExtraStep::PlayUpdated, true},
         {"/files/thumbnails/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
-        {"/files/releases/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
-        {"/files/challenge/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
-        {"/files/events/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
-        {"/patches/*", R"({"payload": 1e300})", false, ExtraStep::None, true},
+        {"/files/releases/*", R"({"payload": 1e300})", false, ExtraStep::None, true, "/patches/releases/*"},
+        {"/files/challenge/*", R"({"payload": 1e300})", false, ExtraStep::CoinHunt, true},
+        {"/patches/levels/*", R"({"payload": 1e300})", false, ExtraStep::PlayUpdated},
+        {"/patches/releases/*", R"({"payload": 1e300})"},
     };
     return paths;
 }

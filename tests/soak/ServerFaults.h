@@ -1,6 +1,6 @@
 #pragma once
 
-// The ways in which the game's server answers badly, and the paths that it answers on (docs/server.md).
+// The ways in which the game's server answers badly, and the paths of it that the game asks (docs/server.md).
 
 #include <vector>
 
@@ -37,7 +37,18 @@ inline constexpr BadAnswer kBadAnswers[] = {
 const char* nameOf(BadAnswer answer);
 
 /// What a round does, past playing on, to make the game ask a path that play alone does not.
-enum class ExtraStep { None, SignIn, DeleteAccount };
+enum class ExtraStep {
+    None,
+    SignIn,
+    DeleteAccount,
+    PushToken,
+    InstallReferrer,
+    RateTheGame,
+    SendFeedback,
+    /// Plays the picture that the server has a newer build of.
+    PlayUpdated,
+    CoinHunt,
+};
 
 struct ServerPath {
     /// As `server::LocalServer` matches them.
@@ -50,6 +61,9 @@ struct ServerPath {
     /// Of files that a player's caches already hold, as after a clean-up of the device, which these rounds
     /// begin with.
     bool download = false;
+    /// A path whose answers come garbled in these rounds, for a path that the game asks only once what it
+    /// got from that one has failed.
+    const char* fallsBackFrom = nullptr;
 };
 
 const std::vector<ServerPath>& serverPaths();

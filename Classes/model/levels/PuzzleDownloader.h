@@ -35,6 +35,8 @@ public:
     bool isCacheValid(const CachedVersion* version) const;
     /// Whether the entry's storage file has the entry's size and digest.
     bool verifyContentFile(const Puzzle* puzzle) const;
+    /// Deletes the picture's copy on disk unless it has its recorded digest, so that it is fetched again.
+    void removeCopyIfDamaged(int puzzleId) const;
 
     PuzzleDownloadTask* getRunningTaskById(const std::string& id);
 
@@ -50,7 +52,6 @@ private:
     bool saveCachedVersions() const;
     /// Also deletes the picture's other files.
     void saveNewCachedVersion(const Puzzle* puzzle);
-    void removeCopyIfDamaged(int puzzleId) const;
 
     // ---- The downloads
 

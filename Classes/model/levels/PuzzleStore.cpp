@@ -24,6 +24,11 @@ std::string findBuiltinThumbnail(const std::string& url) {
     return Files::shared().exists(asset) ? asset : "";
 }
 
+/// A picture with no package could never be played, so a list that holds one is no catalogue to take.
+bool namesEveryPackage(const PuzzleList& puzzles) {
+    return std::ranges::none_of(puzzles, [](const Puzzle* puzzle) { return puzzle->resource.empty(); });
+}
+
 Puzzle* randomAmong(const PuzzleList& puzzles, std::predicate<const Puzzle*> auto isCandidate) {
     std::vector<Puzzle*> candidates;
     std::ranges::copy_if(puzzles, std::back_inserter(candidates), isCandidate);
@@ -110,7 +115,9 @@ void PuzzleStore::loadPuzzleFromServer() {
 
 void PuzzleStore::applyServerCatalogue(const Json& payload) {
     PuzzleList offered = readCatalogue(payload);
-    if (offered.empty() || std::ranges::equal(offered, _puzzles, &Puzzle::equals)) return;
+    if (offered.empty() || !namesEveryPackage(offered) ||
+        std::ranges::equal(offered, _puzzles, &Puzzle::equals))
+        return;
     setPuzzles(std::move(offered));
     notifyChanged();
     saveCache(payload);

@@ -56,9 +56,13 @@ void PuzzleStore::loadNextTextures() {
 }
 
 void PuzzleStore::onTexturesLoaded(bool ok) {
-    if (!ok) Stats::onEvent("Puzzle_load_failed", {{"texture_size", Texture::maxSize()}});
     // It keeps its turn until all have heard, in case a listener asks for another picture.
     PuzzleData* level = _textureQueue.front();
+    if (!ok) {
+        Stats::onEvent("Puzzle_load_failed", {{"texture_size", Texture::maxSize()}});
+        // A copy on disk counts as whole by its size alone, and one that is damaged would fail for good.
+        PuzzleDownloader::shared().removeCopyIfDamaged(level->getId());
+    }
     notifyPuzzleLoaded(ok ? PuzzleLoadResult::Downloaded : PuzzleLoadResult::Failed, level->getId(), level);
     _textureQueue.pop_front();
     if (!_textureQueue.empty()) loadNextTextures();

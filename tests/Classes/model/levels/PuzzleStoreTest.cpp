@@ -1,3 +1,4 @@
+#include "Classes/model/levels/PuzzleDownloader.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/packages/GameTextureCache.h"
 #include "Classes/model/play/GameProgressData.h"
@@ -175,6 +176,9 @@ TEST_F(PuzzleStoreTest, AFailedRefreshKeepsTheCatalogueAndCanBeRepeated) {
         {.body = "[]"},
         {.body = R"({"payload": {"puzzles": []}})"},
         {.body = R"({"payload": {"puzzles": {"id": 9}}})"},
+        // Pictures that name no package could never be played.
+        {.body = R"({"payload": {"puzzles": [{"id": 9}]}})"},
+        {.body = R"({"payload": {"puzzles": [{"id": 9, "data": {"resource": 7, "buildNum": "2"}}]}})"},
     };
     for (const server::Fault& fault : faults) {
         server.addFault(kCatalogue, fault);
@@ -236,6 +240,27 @@ TEST_F(PuzzleStoreTest, TexturesThatFailAreReported) {
     EXPECT_THAT(reports, ElementsAre(FieldsAre(Failed, 1, 1000, 0)));
     EXPECT_THAT(Json(javaCalls("onFirebaseEvent")).dump(),
                 testing::ContainsRegex("Puzzle_load_failed.*texture_size"));
+}
+
+TEST_F(PuzzleStoreTest, ACopyOnDiskThatCannotBeReadFailsOnceAndIsFetchedAgain) {
+    turnOffPreloads();
+    publish(1);
+    listen();
+    refresh();
+    load(1);
+    wait(1);
+    const std::string copy = PuzzleDownloader::shared().findCachedVersion(1)->getContentFile();
+    const size_t size = Files::shared().read(copy).value().size();
+    ASSERT_TRUE(Files::shared().write(copy, Bytes(size, 0x5a)));
+
+    load(1);
+    wait(1);
+    load(1);
+    wait(1);
+    EXPECT_THAT(reports, ElementsAre(FieldsAre(Downloaded, 1, 1, 3), FieldsAre(Failed, 1, testing::_, 0),
+                                     FieldsAre(Downloaded, 1, 1, 3)));
+    EXPECT_THAT(fetchedIds(), ElementsAre(1, 1));
+    log.takeErrors();
 }
 
 TEST_F(PuzzleStoreTest, PicturesThatLoadTogetherAreEachWholeWhenTheyAreReported) {
