@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "framework/text/Format.h"
@@ -48,6 +49,13 @@ std::string classOf(const json& node) {
     return node.value("class", "");
 }
 
+/// By reference: a copy of each node's children would copy the whole tree again at each depth.
+const json& childrenOf(const json& node) {
+    static const json none = json::array();
+    const auto children = node.find("children");
+    return children == node.end() ? none : *children;
+}
+
 bool isButton(const json& node) {
     return classOf(node).find("Button") != std::string::npos;
 }
@@ -64,7 +72,7 @@ void collect(const json& node, Player::Seen& seen) {
     if (classOf(node) == kItemClass) seen.items.push_back(node);
     if (isButton(node)) seen.buttons.push_back(node);
     if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
-    for (const json& child : node.value("children", json::array())) collect(child, seen);
+    for (const json& child : childrenOf(node)) collect(child, seen);
 }
 
 /// From a label of the node's or one of its children's that reads "found/all".
@@ -75,7 +83,7 @@ std::optional<Player::Kind> fraction(const json& node, const std::string& name) 
                             .found = std::stoi(text.substr(0, slash)),
                             .total = std::stoi(text.substr(slash + 1))};
     }
-    for (const json& child : node.value("children", json::array())) {
+    for (const json& child : childrenOf(node)) {
         if (auto found = fraction(child, name)) return found;
     }
     return std::nullopt;
@@ -111,7 +119,7 @@ std::optional<json> Player::tree(RealClock::time_point deadline) {
     if (!answer || !answer->contains("tree")) return std::nullopt;
     _screen = classOf((*answer)["tree"]);
     readPicture((*answer)["tree"]);
-    return (*answer)["tree"];
+    return std::move((*answer)["tree"]);
 }
 
 void Player::readPicture(const json& scene) {
@@ -122,7 +130,7 @@ void Player::readPicture(const json& scene) {
             if (auto kind = fraction(node, node.value("name", ""))) kinds.push_back(*kind);
         }
         if (classOf(node) == kProgressClass) _progress = fraction(node, "");
-        for (const json& child : node.value("children", json::array())) visit(child);
+        for (const json& child : childrenOf(node)) visit(child);
     };
     visit(scene);
     if (!kinds.empty()) _kinds = kinds;
