@@ -22,6 +22,8 @@ constexpr int kStepsWithSpace = 8;
 constexpr char kGameFilePrefix[] = "game_";
 constexpr char kFinishCountPrefix[] = "id.";
 constexpr char kLevelFolder[] = "puzzle_cache";
+/// What the game shows once a picture is won, whether the win could be stored or not.
+constexpr char kWinDialog[] = "WinRewardDialog";
 /// Of "properties.db": the finds of all time.
 constexpr char kTotalFound[] = "total";
 
@@ -31,6 +33,8 @@ constexpr char kLibrary[] = "lib/trovix-failing-writes.so";
 // The failing library's report: a line when the first call fails, and one with the count at the end.
 constexpr char kFirstFailure[] = "first";
 constexpr char kEndCount[] = "end";
+/// Its line at the first call made once there is space again.
+constexpr char kSpaceCount[] = "space";
 
 /// "7" of a kind "p7/cat".
 std::string pictureOfKind(const std::string& kind) {
@@ -73,7 +77,8 @@ WriteFailureOutcome WriteFailureRun::run() {
         const auto isWon = [&] {
             return !kinds.empty() && _saved.number(kFinishCountPrefix + pictureOfKind(kinds[0].name)) > 0;
         };
-        play(kMostWinSteps, isWon);
+        // A win that cannot be stored is never saved: that the game showed it is as far as play can go.
+        play(kMostWinSteps, [&] { return isWon() || showsWin(); });
         _outcome.won = isWon();
         play(kStepsAfterWin);
     }
@@ -107,6 +112,7 @@ WriteFailureOutcome WriteFailureRun::run() {
 
     _outcome.failed = hasFailed();
     _outcome.calls = _counted;
+    _outcome.failable = failable();
     _outcome.downloaded = fs::exists(_folder + kLevelFolder) && !fs::is_empty(_folder + kLevelFolder);
     return _outcome;
 }
@@ -156,6 +162,11 @@ void WriteFailureRun::play(int steps, const std::function<bool()>& isDone) {
     }
 }
 
+bool WriteFailureRun::showsWin() {
+    const auto found = _drive->run(std::string("find ") + kWinDialog, RealClock::now() + kHang);
+    return found && found->contains("nodes") && !(*found)["nodes"].empty();
+}
+
 void WriteFailureRun::keepSaved() {
     _saved = SavedGame::read(_folder, false);
     if (!hasFailed()) _savedBefore = _saved;
@@ -166,6 +177,16 @@ std::vector<std::string> WriteFailureRun::report() const {
     std::ifstream file(_root.path() + "report");
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     return lines;
+}
+
+long WriteFailureRun::failable() const {
+    long before = 0;
+    for (const std::string& line : report()) {
+        const long count = std::stol(line.substr(line.find(' ') + 1));
+        if (line.starts_with(kSpaceCount)) return before + count - 1;
+        if (line.starts_with(kEndCount)) before += count;
+    }
+    return before;
 }
 
 bool WriteFailureRun::hasFailed() const {
