@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +45,11 @@ std::string pictureOfKind(const std::string& kind) {
 /// "game_7" for the picture "p7".
 std::string gameFileOf(const Player::Kind& picture) {
     return kGameFilePrefix + picture.name.substr(1);
+}
+
+/// "id.7" for the picture "p7".
+std::string winsOf(const Player::Kind& picture) {
+    return kFinishCountPrefix + picture.name.substr(1);
 }
 
 }  // namespace
@@ -91,6 +97,7 @@ WriteFailureOutcome WriteFailureRun::run() {
         _player->tree(RealClock::now() + kHang);
         const auto shownBefore = _player->progress();
         const int keptBefore = shownBefore ? _saved.findsIn(gameFileOf(*shownBefore)) : 0;
+        _winsBeforeSpace = shownBefore ? _saved.number(winsOf(*shownBefore)) : 0;
         const int64_t countedBefore = _saved.number(kTotalFound);
         play(kStepsWithSpace);
         _player->wait(kRingTime, RealClock::now() + kHang);
@@ -99,7 +106,8 @@ WriteFailureOutcome WriteFailureRun::run() {
         if (shownBefore && shownAfter && shownAfter->name == shownBefore->name &&
             shownAfter->total == shownBefore->total) {
             const int made = shownAfter->found - shownBefore->found;
-            _foundWithSpace = {gameFileOf(*shownAfter), keptBefore + made};
+            // A find saves the whole game, with the finds that the full disk kept from it before.
+            _foundWithSpace = {gameFileOf(*shownAfter), made > 0 ? shownAfter->found : keptBefore};
             _countedWithSpace = countedBefore + made;
         }
     }
@@ -219,7 +227,10 @@ void WriteFailureRun::checkSavesAgain() {
     if (!_foundWithSpace) return;
     const auto& [file, wanted] = *_foundWithSpace;
     const int kept = _saved.findsIn(file);
-    if (kept < wanted) {
+    // A win, stored at last, rightly deletes the file.
+    const bool won =
+        _saved.number(kFinishCountPrefix + file.substr(std::strlen(kGameFilePrefix))) > _winsBeforeSpace;
+    if (kept < wanted && !won) {
         fault(_part + ": " + file + " kept " + std::to_string(kept) + " finds where the game had made " +
               std::to_string(wanted));
     }

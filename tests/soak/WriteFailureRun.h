@@ -79,6 +79,8 @@ private:
     SavedGame _saved;
     /// The game file of the picture played once space had returned, and how many finds it must then hold.
     std::optional<std::pair<std::string, int>> _foundWithSpace;
+    /// Its wins before, for a win then deletes it.
+    int64_t _winsBeforeSpace = 0;
     /// And how many finds of all time "properties.db" must then count.
     int64_t _countedWithSpace = 0;
     WriteFailureOutcome _outcome;
