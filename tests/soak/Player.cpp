@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "framework/text/Format.h"
@@ -60,6 +61,13 @@ std::string classOf(const json& node) {
     return node.value("class", "");
 }
 
+/// By reference: a copy of each node's children would copy the whole tree again at each depth.
+const json& childrenOf(const json& node) {
+    static const json none = json::array();
+    const auto children = node.find("children");
+    return children == node.end() ? none : *children;
+}
+
 bool isButton(const json& node) {
     return classOf(node).find("Button") != std::string::npos;
 }
@@ -79,7 +87,7 @@ void collect(const json& node, Player::Seen& seen, bool inPicture = false) {
     if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
     if (classOf(node) == kPictureListClass) seen.pictureList = node["box"];
     inPicture = inPicture || classOf(node) == kPictureClass;
-    for (const json& child : node.value("children", json::array())) collect(child, seen, inPicture);
+    for (const json& child : childrenOf(node)) collect(child, seen, inPicture);
 }
 
 bool isInside(const json& node, const json& box) {
@@ -91,8 +99,7 @@ bool isInside(const json& node, const json& box) {
 bool paysReward(const json& node) {
     if (!isVisible(node)) return false;
     if (std::ranges::find(kRewardClasses, classOf(node)) != std::end(kRewardClasses)) return true;
-    return std::ranges::any_of(node.value("children", json::array()),
-                               [](const json& child) { return paysReward(child); });
+    return std::ranges::any_of(childrenOf(node), [](const json& child) { return paysReward(child); });
 }
 
 /// From a label of the node's or one of its children's that reads "found/all".
@@ -103,7 +110,7 @@ std::optional<Player::Kind> fraction(const json& node, const std::string& name) 
                             .found = std::stoi(text.substr(0, slash)),
                             .total = std::stoi(text.substr(slash + 1))};
     }
-    for (const json& child : node.value("children", json::array())) {
+    for (const json& child : childrenOf(node)) {
         if (auto found = fraction(child, name)) return found;
     }
     return std::nullopt;
@@ -140,7 +147,7 @@ std::optional<json> Player::tree(RealClock::time_point deadline) {
     _screen = classOf((*answer)["tree"]);
     _showsReward = paysReward((*answer)["tree"]);
     readPicture((*answer)["tree"]);
-    return (*answer)["tree"];
+    return std::move((*answer)["tree"]);
 }
 
 void Player::readPicture(const json& scene) {
@@ -151,7 +158,7 @@ void Player::readPicture(const json& scene) {
             if (auto kind = fraction(node, node.value("name", ""))) kinds.push_back(*kind);
         }
         if (classOf(node) == kProgressClass) _progress = fraction(node, "");
-        for (const json& child : node.value("children", json::array())) visit(child);
+        for (const json& child : childrenOf(node)) visit(child);
     };
     visit(scene);
     if (!kinds.empty()) _kinds = kinds;

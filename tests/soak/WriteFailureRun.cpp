@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +23,8 @@ constexpr int kStepsWithSpace = 8;
 constexpr char kGameFilePrefix[] = "game_";
 constexpr char kFinishCountPrefix[] = "id.";
 constexpr char kLevelFolder[] = "puzzle_cache";
+/// What the game shows once a picture is won, whether the win could be stored or not.
+constexpr char kWinDialog[] = "WinRewardDialog";
 /// Of "properties.db": the finds of all time.
 constexpr char kTotalFound[] = "total";
 
@@ -31,6 +34,8 @@ constexpr char kLibrary[] = "lib/trovix-failing-writes.so";
 // The failing library's report: a line when the first call fails, and one with the count at the end.
 constexpr char kFirstFailure[] = "first";
 constexpr char kEndCount[] = "end";
+/// Its line at the first call made once there is space again.
+constexpr char kSpaceCount[] = "space";
 
 /// "7" of a kind "p7/cat".
 std::string pictureOfKind(const std::string& kind) {
@@ -40,6 +45,11 @@ std::string pictureOfKind(const std::string& kind) {
 /// "game_7" for the picture "p7".
 std::string gameFileOf(const Player::Kind& picture) {
     return kGameFilePrefix + picture.name.substr(1);
+}
+
+/// "id.7" for the picture "p7".
+std::string winsOf(const Player::Kind& picture) {
+    return kFinishCountPrefix + picture.name.substr(1);
 }
 
 }  // namespace
@@ -73,7 +83,8 @@ WriteFailureOutcome WriteFailureRun::run() {
         const auto isWon = [&] {
             return !kinds.empty() && _saved.number(kFinishCountPrefix + pictureOfKind(kinds[0].name)) > 0;
         };
-        play(kMostWinSteps, isWon);
+        // A win that cannot be stored is never saved: that the game showed it is as far as play can go.
+        play(kMostWinSteps, [&] { return isWon() || showsWin(); });
         _outcome.won = isWon();
         play(kStepsAfterWin);
     }
@@ -86,6 +97,7 @@ WriteFailureOutcome WriteFailureRun::run() {
         _player->tree(RealClock::now() + kHang);
         const auto shownBefore = _player->progress();
         const int keptBefore = shownBefore ? _saved.findsIn(gameFileOf(*shownBefore)) : 0;
+        _winsBeforeSpace = shownBefore ? _saved.number(winsOf(*shownBefore)) : 0;
         const int64_t countedBefore = _saved.number(kTotalFound);
         play(kStepsWithSpace);
         _player->wait(kRingTime, RealClock::now() + kHang);
@@ -94,7 +106,8 @@ WriteFailureOutcome WriteFailureRun::run() {
         if (shownBefore && shownAfter && shownAfter->name == shownBefore->name &&
             shownAfter->total == shownBefore->total) {
             const int made = shownAfter->found - shownBefore->found;
-            _foundWithSpace = {gameFileOf(*shownAfter), keptBefore + made};
+            // A find saves the whole game, with the finds that the full disk kept from it before.
+            _foundWithSpace = {gameFileOf(*shownAfter), made > 0 ? shownAfter->found : keptBefore};
             _countedWithSpace = countedBefore + made;
         }
     }
@@ -107,6 +120,7 @@ WriteFailureOutcome WriteFailureRun::run() {
 
     _outcome.failed = hasFailed();
     _outcome.calls = _counted;
+    _outcome.failable = failable();
     _outcome.downloaded = fs::exists(_folder + kLevelFolder) && !fs::is_empty(_folder + kLevelFolder);
     return _outcome;
 }
@@ -156,6 +170,11 @@ void WriteFailureRun::play(int steps, const std::function<bool()>& isDone) {
     }
 }
 
+bool WriteFailureRun::showsWin() {
+    const auto found = _drive->run(std::string("find ") + kWinDialog, RealClock::now() + kHang);
+    return found && found->contains("nodes") && !(*found)["nodes"].empty();
+}
+
 void WriteFailureRun::keepSaved() {
     _saved = SavedGame::read(_folder, false);
     if (!hasFailed()) _savedBefore = _saved;
@@ -166,6 +185,16 @@ std::vector<std::string> WriteFailureRun::report() const {
     std::ifstream file(_root.path() + "report");
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     return lines;
+}
+
+long WriteFailureRun::failable() const {
+    long before = 0;
+    for (const std::string& line : report()) {
+        const long count = std::stol(line.substr(line.find(' ') + 1));
+        if (line.starts_with(kSpaceCount)) return before + count - 1;
+        if (line.starts_with(kEndCount)) before += count;
+    }
+    return before;
 }
 
 bool WriteFailureRun::hasFailed() const {
@@ -198,7 +227,10 @@ void WriteFailureRun::checkSavesAgain() {
     if (!_foundWithSpace) return;
     const auto& [file, wanted] = *_foundWithSpace;
     const int kept = _saved.findsIn(file);
-    if (kept < wanted) {
+    // A win, stored at last, rightly deletes the file.
+    const bool won =
+        _saved.number(kFinishCountPrefix + file.substr(std::strlen(kGameFilePrefix))) > _winsBeforeSpace;
+    if (kept < wanted && !won) {
         fault(_part + ": " + file + " kept " + std::to_string(kept) + " finds where the game had made " +
               std::to_string(wanted));
     }

@@ -33,6 +33,8 @@ struct WriteFailure {
 struct WriteFailureOutcome {
     /// That change files, over the whole run.
     long calls = 0;
+    /// Of those, the ones made before there was space again, which alone can fail.
+    long failable = 0;
     /// Whether a call did fail.
     bool failed = false;
     bool won = false;
@@ -52,8 +54,11 @@ private:
     void endGame();
     void play(int steps, const std::function<bool()>& isDone);
     void play(int steps);
+    bool showsWin();
     void keepSaved();
     std::vector<std::string> report() const;
+    /// The calls of the run before there was space again.
+    long failable() const;
     bool hasFailed() const;
     void checkSavesAgain();
     void check(const SavedGame& now, const SavedGame& before, const std::string& when);
@@ -74,6 +79,8 @@ private:
     SavedGame _saved;
     /// The game file of the picture played once space had returned, and how many finds it must then hold.
     std::optional<std::pair<std::string, int>> _foundWithSpace;
+    /// Its wins before, for a win then deletes it.
+    int64_t _winsBeforeSpace = 0;
     /// And how many finds of all time "properties.db" must then count.
     int64_t _countedWithSpace = 0;
     WriteFailureOutcome _outcome;

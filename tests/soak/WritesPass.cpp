@@ -4,8 +4,9 @@
 // is space again the game must save again, and a restart must reach a screen to play.
 //
 // A first run counts the calls; then each case runs the same play, which the pass's seed fixes, with one
-// call failing. The long run takes the calls in an order of the seed's, until its time is up; the short one
-// a few of them.
+// call failing: each call made before there was space again, once and from then on. The long run takes all
+// of them, a few side by side, in an order of the seed's until its time is up; the short one a fixed sample
+// spread evenly over the play.
 
 #include <algorithm>
 #include <atomic>
@@ -21,9 +22,9 @@ namespace soak {
 
 namespace {
 
-constexpr int kShortCases = 16;
-/// Cases run side by side in the long run.
-constexpr int kLongWorkers = 4;
+constexpr long kShortCases = 24;
+/// Cases run side by side: each is a game and this program taking turns, so about a core each.
+constexpr int kWorkers = 3;
 
 class WritesPass {
 public:
@@ -34,7 +35,7 @@ public:
 
 private:
     std::vector<WriteFailure> casesOf(long calls);
-    void runCases(const std::vector<WriteFailure>& cases, int workers);
+    void runCases(const std::vector<WriteFailure>& cases);
     void report(const WriteFailure& failing, const WriteFailureOutcome& outcome);
 
     const SoakOptions& _options;
@@ -48,27 +49,34 @@ private:
 
 PassResult WritesPass::run() {
     const WriteFailureOutcome counted = WriteFailureRun(_options, {}).run();
-    std::printf("writes: the play makes %ld calls that change files; %s, %s\n", counted.calls,
-                counted.won ? "it wins" : "it does not win",
-                counted.downloaded ? "it downloads" : "it downloads nothing");
+    std::printf(
+        "writes: the play makes %ld calls that change files, %ld before there is space again; %s, %s\n",
+        counted.calls, counted.failable, counted.won ? "it wins" : "it does not win",
+        counted.downloaded ? "it downloads" : "it downloads nothing");
     report({}, counted);
-    runCases(casesOf(counted.calls), _options.longRun ? kLongWorkers : 1);
-    std::printf("writes: %d cases failed a call, %d of them won\n", _failedRuns, _wins);
+    const std::vector<WriteFailure> cases = casesOf(counted.failable);
+    runCases(cases);
+    std::printf("writes: %d of %zu cases run; %d failed a call, %d of them won\n", _result.rounds - 1,
+                cases.size(), _failedRuns, _wins);
     return _result;
 }
 
 std::vector<WriteFailure> WritesPass::casesOf(long calls) {
     std::vector<WriteFailure> cases;
-    for (long call = 1; call <= calls; ++call) {
-        for (const bool forever : {false, true})
+    const bool sampled = !_options.longRun && calls > kShortCases;
+    for (long index = 0; index < (sampled ? kShortCases : calls); ++index) {
+        const long call = sampled ? 1 + index * (calls - 1) / (kShortCases - 1) : index + 1;
+        for (const bool forever : {false, true}) {
+            // The sample takes each call one way only, in turn.
+            if (sampled && forever != (index % 2 == 1)) continue;
             cases.push_back({.call = call, .forever = forever, .io = _chance.integer(0, 1) == 1});
+        }
     }
-    std::shuffle(cases.begin(), cases.end(), _chance);
-    if (!_options.longRun && cases.size() > kShortCases) cases.resize(kShortCases);
+    if (!sampled) std::shuffle(cases.begin(), cases.end(), _chance);
     return cases;
 }
 
-void WritesPass::runCases(const std::vector<WriteFailure>& cases, int workers) {
+void WritesPass::runCases(const std::vector<WriteFailure>& cases) {
     const auto budget = std::chrono::duration<double>(_options.budgetSeconds);
     std::atomic<size_t> next = 0;
     const auto work = [&] {
@@ -77,7 +85,7 @@ void WritesPass::runCases(const std::vector<WriteFailure>& cases, int workers) {
         }
     };
     std::vector<std::jthread> threads;
-    for (int worker = 0; worker < workers; ++worker) threads.emplace_back(work);
+    for (int worker = 0; worker < kWorkers; ++worker) threads.emplace_back(work);
 }
 
 void WritesPass::report(const WriteFailure& failing, const WriteFailureOutcome& outcome) {

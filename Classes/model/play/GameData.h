@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -92,7 +94,8 @@ public:
     /// the file stays, every place found, and a classic round's win counts when it is next loaded. False
     /// then.
     bool storeWin() const;
-    /// Tells `GameProgressData` how far the round has got.
+    /// Tells `GameProgressData` how far the round has got. A save of the file that has not been seen to reach
+    /// the disk, as on a full one, is made again first, so that the finds are not lost once there is space.
     void saveProgression() const;
 
     /// Deletes the saved games of all pictures, and the file of their progress.
@@ -132,10 +135,19 @@ private:
     GameData(PuzzleData* level, ChallengePuzzleData* challenge, DailyTaskPuzzleData* dailyTask,
              EventTaskPuzzleData* eventTask);
 
+    /// Of the saves of the file. The outcome of one may come after the game is gone.
+    struct Saves {
+        uint64_t latest = 0;
+        /// Whether the latest has been made, or the file deleted since.
+        bool isStored = true;
+    };
+
     void applyStoredFile();
     void moveMisplacedFile() const;
     /// False when that round had nothing left to find, and was reset.
     bool resumeRound(int wantedRound);
     void readFile();
     void fixFoundIfUpdated();
+
+    const std::shared_ptr<Saves> _saves = std::make_shared<Saves>();
 };

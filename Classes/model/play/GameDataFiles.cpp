@@ -90,11 +90,19 @@ void GameData::save() const {
     if (mode != GameMode::Classic) return;
 
     const Json file = {{"s", foundMap}, {"d", elapsed}, {"h", hintsUsed}, {"e", round}};
-    Files::shared().queueWrite(getDataFile(round), toMsgPack(file));
+    const uint64_t number = ++_saves->latest;
+    _saves->isStored = false;
+    Files::shared().queueWrite(getDataFile(round), toMsgPack(file), [saves = _saves, number](bool stored) {
+        if (number == saves->latest) saves->isStored = stored;
+    });
 }
 
 void GameData::clean() const {
-    if (mode == GameMode::Classic) Files::shared().remove(getDataFile(round));
+    if (mode != GameMode::Classic) return;
+    Files::shared().remove(getDataFile(round));
+    // A save still under way no longer counts.
+    ++_saves->latest;
+    _saves->isStored = true;
 }
 
 bool GameData::storeWin() const {
@@ -115,6 +123,7 @@ void GameData::reset() {
 void GameData::saveProgression() const {
     if (mode != GameMode::Classic) return;
 
+    if (!_saves->isStored) save();
     // A classic round that is won can be played again, from nothing.
     const int found = round == 0 && isAllTreasuresFound() ? 0 : getTotalFoundCount();
     GameProgressData::shared().setGameProgress(getPuzzleId(), {round, found, getTreasureTotalCount()});

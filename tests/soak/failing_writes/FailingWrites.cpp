@@ -11,7 +11,9 @@
 //   TROVIX_FAILING_ERROR   "EIO"; else ENOSPC
 //   TROVIX_FAILING_SPACE   the file whose being there ends the failures
 //   TROVIX_FAILING_REPORT  the file that, at the end, gets the count and the number of calls failed; it also
-//                          gets a line when the first call fails, so that a killed game tells too
+//                          gets a line when the first call fails, so that a killed game tells too, and one
+//                          at the first call that finds space again, so that the calls that could fail are
+//                          known
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -60,6 +62,7 @@ const Settings& settings() {
 
 std::atomic<long> counted{0};
 std::atomic<long> failed{0};
+std::atomic<bool> spaceSeen{false};
 
 template <typename Function>
 Function original(const char* name) {
@@ -92,14 +95,21 @@ void report(const char* what) {
     }
 }
 
+bool hasSpace() {
+    const std::string& file = settings().spaceFile;
+    if (spaceSeen || file.empty() || ::access(file.c_str(), F_OK) != 0) return spaceSeen;
+    if (!spaceSeen.exchange(true)) report("space");
+    return true;
+}
+
 /// Counts a watched call, and says whether it is to fail; errno is then set.
 bool fails() {
     const Settings& set = settings();
     const long number = ++counted;
+    if (hasSpace()) return false;
     if (set.failingCall <= 0 || number < set.failingCall || (number > set.failingCall && !set.forever)) {
         return false;
     }
-    if (!set.spaceFile.empty() && ::access(set.spaceFile.c_str(), F_OK) == 0) return false;
     if (failed++ == 0) report("first");
     errno = set.error;
     return true;

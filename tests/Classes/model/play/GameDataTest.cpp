@@ -173,6 +173,46 @@ TEST_F(GameDataTest, AWinThatAFullDiskKeepsFromBeingStoredCountsWhenThePictureIs
     EXPECT_EQ(UserData::shared().getPuzzleFinishCount(kPictureId), 1);
 }
 
+TEST_F(GameDataTest, AFindThatAFullDiskKeptFromBeingSavedIsSavedWhenThePlayerLeavesThePicture) {
+    const auto game = start();
+    findFirst(*game, 1);
+    game->save();
+    IoWorker::shared().waitUntilIdle();
+    {
+        const FileSizeLimit full(0);
+        findFirst(*game, 2);
+        game->save();
+        IoWorker::shared().waitUntilIdle();
+        runFrames();
+    }
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_EQ(start()->getTotalFoundCount(), 1);
+
+    game->saveProgression();
+    IoWorker::shared().waitUntilIdle();
+    EXPECT_EQ(start()->getTotalFoundCount(), 2);
+}
+
+TEST_F(GameDataTest, AWonGameWhoseFileAFullDiskKeptFromBeingSavedIsNotWrittenAgain) {
+    const auto game = start();
+    findFirst(*game, 1);
+    game->save();
+    IoWorker::shared().waitUntilIdle();
+    {
+        const FileSizeLimit full(0);
+        findFirst(*game, game->getTreasureTotalCount());
+        game->save();
+        IoWorker::shared().waitUntilIdle();
+        runFrames();
+    }
+    log.takeErrors();
+    EXPECT_TRUE(game->storeWin());
+    game->saveProgression();
+    IoWorker::shared().waitUntilIdle();
+    EXPECT_FALSE(exists("game_7"));
+    EXPECT_EQ(UserData::shared().getPuzzleFinishCount(kPictureId), 1);
+}
+
 TEST_F(GameDataTest, ANewcomerIsSparedAdBreaks) {
     const auto game = start();
     game->update(500);
