@@ -46,6 +46,9 @@ constexpr char kListClass[] = "engine::ListView";
 /// Of the list's height, for each drag that brings a row into it.
 constexpr float kListDragShare = 0.4f;
 constexpr int kMostListDrags = 20;
+constexpr int kDragSteps = 10;
+constexpr tests::Seconds kDragStepTime = 0.05s;
+constexpr tests::Seconds kHoldBeforeRelease = 0.3s;
 
 json updateOffer() {
     return {{"id", 1},
@@ -345,10 +348,24 @@ void PlayThrough::tapInList(const std::string& what) {
         if (row.center().y > list.y && row.center().y < list.y + list.height) return _game.tap(row.center());
         // A row below the list comes up as the list is dragged up.
         const float step = list.height * kListDragShare * (row.center().y < list.y ? 1.0f : -1.0f);
-        _game.drag(list.center(), list.center() + engine::Vec2(0, step));
-        _game.wait(1s);
+        dragSlowly(list.center(), list.center() + engine::Vec2(0, step));
     }
     throw std::runtime_error("no way to bring " + what + " into its list");
+}
+
+/// Held still before it is let go, so that the list does not glide on past the row.
+void PlayThrough::dragSlowly(engine::Vec2 from, engine::Vec2 to) {
+    const auto finger = [this](const char* command, engine::Vec2 point) {
+        _game.run(std::string(command) + " 0 " + std::to_string(point.x) + " " + std::to_string(point.y));
+    };
+    finger("down", from);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        finger("move", from + (to - from) * (static_cast<float>(step) / kDragSteps));
+        _game.wait(kDragStepTime);
+    }
+    _game.wait(kHoldBeforeRelease);
+    _game.run("up 0");
+    _game.wait(1s);
 }
 
 std::vector<engine::Rect> PlayThrough::boxesOf(const std::string& what) {
