@@ -43,12 +43,7 @@ constexpr char kFeedbackPicture[] = "assets/res/img_guide_box.png";
 constexpr char kLoadingLayer[] = "_zumbra_loading";
 constexpr const char* kSignInButtons[] = {"Sign in with Google", "Sign in with Facebook"};
 constexpr char kListClass[] = "engine::ListView";
-/// Of the list's height, for each drag that brings a row into it.
-constexpr float kListDragShare = 0.4f;
-constexpr int kMostListDrags = 20;
-constexpr int kDragSteps = 10;
-constexpr tests::Seconds kDragStepTime = 0.05s;
-constexpr tests::Seconds kHoldBeforeRelease = 0.3s;
+constexpr int kMostWheelTurns = 40;
 
 json updateOffer() {
     return {{"id", 1},
@@ -340,32 +335,18 @@ void PlayThrough::tapFirst(const std::string& what) {
     _game.tap(boxesOf(what).front().center());
 }
 
+/// By the wheel, which moves the list by a set length and lets it stand, where a drag would let it glide on.
 void PlayThrough::tapInList(const std::string& what) {
-    for (int drag = 0; drag < kMostListDrags; ++drag) {
+    for (int turn = 0; turn < kMostWheelTurns; ++turn) {
         // The topmost list is the dialog's.
         const engine::Rect row = boxesOf(what).back();
         const engine::Rect list = boxesOf(kListClass).back();
         if (row.center().y > list.y && row.center().y < list.y + list.height) return _game.tap(row.center());
-        // A row below the list comes up as the list is dragged up.
-        const float step = list.height * kListDragShare * (row.center().y < list.y ? 1.0f : -1.0f);
-        dragSlowly(list.center(), list.center() + engine::Vec2(0, step));
+        // Turned towards the start, it brings down the rows above.
+        _game.turnWheel(list.center(), row.center().y > list.center().y ? 1.0f : -1.0f);
+        _game.wait(0.5s);
     }
     throw std::runtime_error("no way to bring " + what + " into its list");
-}
-
-/// Held still before it is let go, so that the list does not glide on past the row.
-void PlayThrough::dragSlowly(engine::Vec2 from, engine::Vec2 to) {
-    const auto finger = [this](const char* command, engine::Vec2 point) {
-        _game.run(std::string(command) + " 0 " + std::to_string(point.x) + " " + std::to_string(point.y));
-    };
-    finger("down", from);
-    for (int step = 1; step <= kDragSteps; ++step) {
-        finger("move", from + (to - from) * (static_cast<float>(step) / kDragSteps));
-        _game.wait(kDragStepTime);
-    }
-    _game.wait(kHoldBeforeRelease);
-    _game.run("up 0");
-    _game.wait(1s);
 }
 
 std::vector<engine::Rect> PlayThrough::boxesOf(const std::string& what) {

@@ -59,9 +59,8 @@ private:
     void closeUpdateOffer();
     void tapIntoGame(const std::string& button);
     void tapFirst(const std::string& what);
-    /// Drags the list that holds it until it can be tapped.
+    /// Scrolls the list that holds it until it can be tapped.
     void tapInList(const std::string& what);
-    void dragSlowly(engine::Vec2 from, engine::Vec2 to);
     /// In the world, in the order of drawing; throws when there is none.
     std::vector<engine::Rect> boxesOf(const std::string& what);
     /// Counts what the game has done since the last call, before its driver goes.
