@@ -3,8 +3,11 @@
 
 It takes the small fixtures in SEEDS/<target>/ and what the game reads from the assets and server content of
 the build folder BUILD: the level packages' entries, the sheets, tile maps, skeletons, the challenges'
-catalogue and the translations that carry markup. An input of several files has them between part breaks, as
-tests/fuzz/support/Parts.h says.
+catalogue and packs, and the translations that carry markup. An input of several files has them between part
+breaks, as tests/fuzz/support/Parts.h says.
+
+A level's pictures are large, and each input is decoded whole, so each image over LARGEST_IMAGE is replaced by
+a small one of the assets in the same format, under its own name.
 """
 import json
 import shutil
@@ -13,6 +16,8 @@ import zipfile
 from pathlib import Path
 
 PART_BREAK = b"\n--part--\n"
+LARGEST_IMAGE = 16 << 10
+STAND_INS = {".png": "assets/particle/star.png", ".webp": "assets/spine/icon_tick.webp"}
 
 
 def first_animation(skeleton):
@@ -35,12 +40,30 @@ class Corpus:
         self.add("skeleton", name, PART_BREAK.join([atlas, skeleton, first_animation(skeleton)]))
 
 
-def add_level(corpus, package):
+def named_entries(entries):
+    return [part for name, content in entries for part in (name.encode(), content)]
+
+
+def level_pictures(build, level):
+    """The entries that become textures: the images and the sprite sheets' property lists."""
+    pictures = []
+    for entry in sorted(level.namelist()):
+        suffix = Path(entry).suffix
+        content = level.read(entry)
+        if suffix in STAND_INS and len(content) > LARGEST_IMAGE:
+            content = (build / STAND_INS[suffix]).read_bytes()
+        if suffix in STAND_INS or suffix == ".plist":
+            pictures.append((entry, content))
+    return pictures
+
+
+def add_level(corpus, build, package):
     with zipfile.ZipFile(package) as level:
         names = set(level.namelist())
         read = lambda entry: level.read(entry) if entry in names else b""
         name = package.parent.name
-        corpus.add("level", name, PART_BREAK.join([read("data.bin"), read("i18n/en.json"), read("extra_1")]))
+        description = [read("data.bin"), read("i18n/en.json"), read("extra_1")]
+        corpus.add("level", name, PART_BREAK.join(description + named_entries(level_pictures(build, level))))
         for entry in names:
             if entry.endswith(".plist"):
                 corpus.add("sheet", f"level{name}-{entry}", level.read(entry))
@@ -58,6 +81,8 @@ def add_level(corpus, package):
 def add_pack(corpus, pack):
     with zipfile.ZipFile(pack) as zipped:
         names = zipped.namelist()
+        entries = named_entries((entry, zipped.read(entry)) for entry in names)
+        corpus.add("pack", pack.stem, PART_BREAK.join(entries))
         for entry in names:
             if entry.endswith(".json") and "items.atlas" in names:
                 corpus.add_skeleton(f"{pack.stem}-{entry}", zipped.read("items.atlas"), zipped.read(entry))
@@ -72,7 +97,7 @@ def main(build, seeds, out):
             corpus.add(fixtures.name, fixture.name, fixture.read_bytes())
 
     for package in sorted(build.glob("server/files/levels/*/*.zip")):
-        add_level(corpus, package)
+        add_level(corpus, build, package)
     for pack in sorted(build.glob("server/files/challenge/*.zip")):
         add_pack(corpus, pack)
     for catalogue in sorted(build.glob("server/files/releases/challenge/*.zip")):

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Classes/daily/DailyTaskCalendarView.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/picture/PictureWidget.h"
 #include "Classes/model/challenge/ChallengeManager.h"
@@ -12,10 +13,15 @@
 #include "Classes/model/play/GameData.h"
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
+#include "Classes/online/SignInDialog.h"
 #include "desktop/host/BuildFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "framework/nodes/Factories.h"
+#include "framework/text/Language.h"
 #include "framework/text/Strings.h"
+#include "framework/widgets/FlatButton.h"
 #include "server/LocalServer.h"
 
 namespace soak {
@@ -35,6 +41,9 @@ constexpr int kFindsPerLeave = 4;
 constexpr float kLongestAway = 90;
 constexpr char kFeedbackPicture[] = "assets/res/img_guide_box.png";
 constexpr char kLoadingLayer[] = "_zumbra_loading";
+constexpr const char* kSignInButtons[] = {"Sign in with Google", "Sign in with Facebook"};
+constexpr char kListClass[] = "engine::ListView";
+constexpr int kMostWheelTurns = 40;
 
 json updateOffer() {
     return {{"id", 1},
@@ -48,6 +57,15 @@ json updateOffer() {
 
 Puzzle& puzzleAt(size_t index) {
     return *PuzzleStore::shared().getPuzzles().at(index);
+}
+
+template <class T>
+T* findNode(engine::Node* root) {
+    if (auto* node = dynamic_cast<T*>(root)) return node;
+    for (engine::Node* child : root->children()) {
+        if (T* found = findNode<T>(child)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -71,6 +89,9 @@ void PlayThrough::run(const std::function<void(const std::string& step)>& step) 
         {"a downloaded picture", &PlayThrough::playDownloadedPicture},
         {"the coin hunt", &PlayThrough::huntCoins},
         {"a challenge", &PlayThrough::playChallenge},
+        {"the daily task", &PlayThrough::playDaily},
+        {"signing in", &PlayThrough::signIn},
+        {"another language", &PlayThrough::playInAnotherLanguage},
         {"feedback", &PlayThrough::sendFeedback},
         {"the last launch", &PlayThrough::restart},
     };
@@ -166,6 +187,60 @@ void PlayThrough::playChallenge() {
     _game.waitForScreen("HomeScene");
 }
 
+/// Today's first round won, which fetches the next one's picture, and the day left in its second.
+void PlayThrough::playDaily() {
+    _game.tap("btn_daily");
+    _game.wait(0.5s);
+    auto* calendar = findNode<DailyTaskCalendarView>(engine::Director::shared().activeScene());
+    if (!calendar) throw std::runtime_error("no daily calendar");
+    const qelvar::FlatButton* play = calendar->getPlayButton();
+    _game.tap(play->toWorld(play->contentSize().center()));
+    _game.waitForScreen("DailyTaskGameScene");
+    _game.wait(1s);
+    find(1);
+    _game.skipToFinds(_game.data().getTreasureTotalCount() - 1);
+    find(1);
+    _game.wait(1.5s);
+    _game.waitForScreen("DailyTaskGameScene");
+    _game.wait(1s);
+    find(1);
+    _game.pressBack();
+    _game.waitFor("btn_yes");
+    _game.tap("btn_yes");
+    _game.waitForScreen("HomeScene");
+    closeUpdateOffer();
+}
+
+/// Binds the guest's account, which takes the progress that the server keeps for it.
+void PlayThrough::signIn() {
+    const std::string button =
+        kSignInButtons[_chance.integer(0, static_cast<int>(std::size(kSignInButtons)) - 1)];
+    qelvar::show<SignInDialog>();
+    _game.waitFor(button);
+    _game.wait(0.5s);
+    _game.tap(button);
+    _game.waitFor("Signed In");
+    _game.wait(0.5s);
+    _game.tap("OK");
+    _game.waitUntilGone("SignResultDialog");
+}
+
+/// Any language that the game has besides English, and back, in the middle of a picture.
+void PlayThrough::playInAnotherLanguage() {
+    std::vector<qelvar::Language> others;
+    for (const qelvar::Language language : qelvar::getSupportedLangs()) {
+        if (language != qelvar::Language::English) others.push_back(language);
+    }
+    const qelvar::Language language =
+        others.at(static_cast<size_t>(_chance.integer(0, static_cast<int>(others.size()) - 1)));
+    tapIntoGame(L_STR("Play"));
+    find(1);
+    switchLanguage(qelvar::getLangName(language));
+    find(1);
+    switchLanguage(qelvar::getLangName(qelvar::Language::English));
+    goHome();
+}
+
 /// With a picture attached, which the form uploads before it sends the report.
 void PlayThrough::sendFeedback() {
     _game.tap("btn_setting");
@@ -221,6 +296,19 @@ void PlayThrough::leaveAndComeBack() {
     _game.wait(0.5s);
 }
 
+void PlayThrough::switchLanguage(const std::string& name) {
+    const GameScene* before = &_game.scene();
+    _game.tap("btn_setting");
+    _game.wait(1s);
+    _game.tap(L_STR("Language"));
+    _game.waitFor(name);
+    _game.wait(1s);
+    tapInList(name);
+    _game.waitForScreen("GameScene");
+    if (&_game.scene() == before) throw std::runtime_error("the game was not built again in " + name);
+    _game.wait(1s);
+}
+
 void PlayThrough::goHome() {
     _game.tap("btn_home");
     _game.waitForScreen("HomeScene");
@@ -244,9 +332,33 @@ void PlayThrough::tapIntoGame(const std::string& button) {
 
 /// Unlike `Game::tap`, which takes the last.
 void PlayThrough::tapFirst(const std::string& what) {
-    const json box = _game.run("find " + what)["nodes"].at(0)["box"];
-    _game.tap(engine::Vec2(box[0].get<float>() + box[2].get<float>() / 2,
-                           box[1].get<float>() + box[3].get<float>() / 2));
+    _game.tap(boxesOf(what).front().center());
+}
+
+/// By the wheel, which moves the list by a set length and lets it stand, where a drag would let it glide on.
+void PlayThrough::tapInList(const std::string& what) {
+    for (int turn = 0; turn < kMostWheelTurns; ++turn) {
+        // The topmost list is the dialog's.
+        const engine::Rect row = boxesOf(what).back();
+        const engine::Rect list = boxesOf(kListClass).back();
+        if (row.center().y > list.y && row.center().y < list.y + list.height) return _game.tap(row.center());
+        // Turned towards the start, it brings down the rows above.
+        _game.turnWheel(list.center(), row.center().y > list.center().y ? 1.0f : -1.0f);
+        _game.wait(0.5s);
+    }
+    throw std::runtime_error("no way to bring " + what + " into its list");
+}
+
+std::vector<engine::Rect> PlayThrough::boxesOf(const std::string& what) {
+    std::vector<engine::Rect> boxes;
+    const json found = _game.run("find " + what);
+    for (const json& node : found["nodes"]) {
+        const json& box = node["box"];
+        boxes.emplace_back(box[0].get<float>(), box[1].get<float>(), box[2].get<float>(),
+                           box[3].get<float>());
+    }
+    if (boxes.empty()) throw std::runtime_error("no " + what);
+    return boxes;
 }
 
 void PlayThrough::tally() {

@@ -2,12 +2,14 @@
 
 // One player's way through the game from a fresh install, with the input/output worker and the transfers
 // running alongside the engine thread, as they do on a phone: a first launch that registers and fetches the
-// catalogue, the tutorial, finds, a win, a picture downloaded, the coin hunt and a challenge from the modes'
-// packs, the update offer, feedback with a picture, the app sent to the background and back, and later
-// launches that upload the analytics of the earlier ones.
+// catalogue, the tutorial, finds, a win, a picture downloaded, the coin hunt, a challenge from the modes'
+// packs and a day's rounds of the daily task, the update offer, signing in, a game in another language,
+// feedback with a picture, the app sent to the background and back, and later launches that upload the
+// analytics of the earlier ones.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "tests/play/Game.h"
@@ -43,15 +45,24 @@ private:
     void playDownloadedPicture();
     void huntCoins();
     void playChallenge();
+    void playDaily();
+    void signIn();
+    void playInAnotherLanguage();
     void sendFeedback();
     void restart();
 
     void find(int count);
     void leaveAndComeBack();
+    /// From the settings of the game that is being played, which is built again in that language.
+    void switchLanguage(const std::string& name);
     void goHome();
     void closeUpdateOffer();
     void tapIntoGame(const std::string& button);
     void tapFirst(const std::string& what);
+    /// Scrolls the list that holds it until it can be tapped.
+    void tapInList(const std::string& what);
+    /// In the world, in the order of drawing; throws when there is none.
+    std::vector<engine::Rect> boxesOf(const std::string& what);
     /// Counts what the game has done since the last call, before its driver goes.
     void tally();
 
