@@ -1,7 +1,8 @@
 // find: the frame that handles a tap on a hidden item, over a quiet frame of the same game plus the database
 // commits that the find makes, run bare on copies of the databases at the same pace. Frames are the engine
-// thread's alone: the worker's writes, of the saved game and the analytics, run beside it as on a phone. The
-// game is offline, so that no download of the coming pictures writes to the disk meanwhile.
+// thread's alone: the game runs repeatably, so the worker's writes, of the saved game and the analytics, wait
+// for the game's next wait, after the frame, and are neither in it nor among the commits. The game is
+// offline, so that no download of the coming pictures writes to the disk meanwhile.
 
 #include <filesystem>
 #include <vector>

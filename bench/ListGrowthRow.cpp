@@ -1,5 +1,6 @@
 // list_growth: a frame of the home screen's picture list, scrolled by a finger while it is measured, with a
-// catalogue of 1,000 pictures over one with 8.
+// catalogue of 1,000 pictures over one with 8. A frame is the engine thread's work for it, without
+// rasterising, run as a host runs it, so that nothing but the frame is timed.
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 
 #include "Classes/model/levels/PuzzleStore.h"
+#include "bench/PlayFrames.h"
 #include "bench/Rows.h"
 #include "bench/Timing.h"
 #include "desktop/host/TempFolder.h"
@@ -20,7 +22,6 @@ namespace {
 using nlohmann::json;
 using tests::Game;
 
-constexpr tests::Seconds kFrame{1.0 / 60};
 constexpr int kFewPictures = 8;
 constexpr int kManyPictures = 1000;
 constexpr int kFinger = 0;
@@ -53,7 +54,7 @@ void writeCatalogue(const std::string& buildFolder, const std::string& dataFolde
 /// Up and down again, so that the list moves in every frame and never reaches its end.
 class Scrolling {
 public:
-    explicit Scrolling(Game& game) : _game(game) { engine::Input::shared().touchDown(kFinger, kGrip); }
+    Scrolling() { engine::Input::shared().touchDown(kFinger, kGrip); }
     ~Scrolling() { engine::Input::shared().touchUp(kFinger); }
     Scrolling(const Scrolling&) = delete;
     Scrolling& operator=(const Scrolling&) = delete;
@@ -62,11 +63,10 @@ public:
         const bool up = (_frames++ / kFramesOneWay) % 2 == 0;
         _point.y += up ? kStep : -kStep;
         engine::Input::shared().touchMove(kFinger, _point);
-        _game.wait(kFrame);
+        runFrame(false);
     }
 
 private:
-    Game& _game;
     engine::Vec2 _point = kGrip;
     int _frames = 0;
 };
@@ -77,7 +77,7 @@ double scrollingFrame(int pictures, const BenchOptions& options) {
     Game game = Game::atHome({.offline = true, .dataFolder = folder.path()});
     if (PuzzleStore::shared().getPuzzles().size() != static_cast<size_t>(pictures))
         throw std::runtime_error("the game did not take the bench's catalogue");
-    Scrolling scrolling(game);
+    Scrolling scrolling;
     return medianSeconds({.label = qelvar::formatText("a frame of %d pictures", pictures),
                           .work = [&] { scrolling.frame(); },
                           .runs = kRuns},

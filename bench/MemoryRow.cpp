@@ -1,7 +1,8 @@
 // memory: the peak resident memory of the driver while it plays the first picture, above that of an empty
 // OpenGL process drawing off screen as the driver does, over the bytes of the level's textures (four a pixel
 // of its package's images). Each process is a child of its own, read from /proc (VmHWM: its own pages and the
-// libraries' that it touched).
+// libraries' that it touched). The local server runs in the bench, so that its memory is not counted as the
+// game's.
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,8 @@
 #include "bench/ChildProcess.h"
 #include "bench/LevelPackage.h"
 #include "bench/Rows.h"
+#include "desktop/host/Connection.h"
+#include "desktop/host/TempFolder.h"
 #include "framework/text/Format.h"
 #include "tests/play/Game.h"
 
@@ -51,7 +54,9 @@ size_t emptyProcessPeak(const BenchOptions& options) {
 Row measureMemory(const BenchOptions& options) {
     const size_t levelBytes = levelTextureBytes();
     const size_t floor = emptyProcessPeak(options);
-    ChildProcess driver({options.buildFolder + "bin/trovix-drive"});
+    const desktop::TempFolder folder;
+    const desktop::Connection connection(false, "", folder.path());
+    ChildProcess driver({options.buildFolder + "bin/trovix-drive", "--server", connection.origin()});
     run(driver, kIntoPlay);
     for (const std::string& command : kPlay) run(driver, command);
     const auto allTextureBytes = run(driver, "stats").at("textureBytes").get<size_t>();

@@ -49,6 +49,8 @@ protected:
     Rect flipped(Rect area, Size box) const;
 
     void draw(Renderer& renderer, const Transform& toWorld, bool moved) override;
+    /// A subclass whose `prepareToDraw` may change its box says otherwise, since a node passed over misses
+    /// it.
     bool drawsOnlyInsideItsBox() const override { return children().empty(); }
 
 private:

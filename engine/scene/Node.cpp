@@ -375,7 +375,8 @@ void Node::drawChildrenInView(Renderer& renderer, const Transform& toWorld, bool
         }
         ++_nextToDraw;
         if (!entry) {
-            child->visit(renderer, toWorld, moved);
+            // Whether it was passed over while this node moved is no longer known, so its place is redone.
+            child->visit(renderer, toWorld, true);
         } else if (entry->confined && areApart(entry->box, view)) {
             entry->passedOver = true;
         } else {

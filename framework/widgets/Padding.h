@@ -36,6 +36,8 @@ public:
 protected:
     void adoptChild(Node* child) override;
     void prepareToDraw() override { doLayout(); }
+    /// Its box is known only once it has laid itself out, which a node passed over does not do.
+    bool drawsOnlyInsideItsBox() const override { return false; }
 
 private:
     Node* wrappedChild() const;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -151,6 +153,43 @@ TEST_F(NodeTest, OfManyChildrenThoseOutOfViewAreLeftOutAndComeBackInTheirPlace) 
     EXPECT_EQ(tests::colorAt(*shot, {20, 100}), tests::kRed);
     EXPECT_EQ(tests::colorAt(*shot, {20, 20}), kBlack);
     EXPECT_EQ(tests::colorAt(*shot, {60, 20}), tests::kRed);
+}
+
+TEST_F(NodeTest, OfManyChildrenOnePassedOverComesBackInItsPlaceWhenASiblingChangesThemMidFrame) {
+    /// Shows its children only inside an area, when one is set.
+    struct Window : Node {
+        void drawTree(Renderer& renderer, const Transform& toWorld, bool moved) override {
+            if (area) renderer.pushClipRect(*area);
+            Node::drawTree(renderer, toWorld, moved);
+            if (area) renderer.popClipRect();
+        }
+        std::optional<Rect> area;
+    };
+    /// Adds a sibling while it is drawn, once it is told to.
+    struct Adder : Node {
+        void draw(Renderer&, const Transform&, bool) override {
+            if (std::exchange(adds, false)) parent()->add<Node>();
+        }
+        bool adds = false;
+    };
+    const auto red = tests::solidTexture(40, 40, tests::kRed);
+    auto* window = scene->add<Window>();
+    Node* strip = window->add<Node>();
+    auto* adder = strip->add<Adder>();
+    strip->add<Sprite>(red)->setPosition({40, 40});
+    while (strip->children().size() < 64) strip->add<Node>();
+    runFrames();
+
+    // Moved while out of view, then brought into view by the clip alone, in a frame in which a sibling
+    // drawn before it changes the children.
+    window->area = Rect{300, 300, 10, 10};
+    strip->setX(100);
+    runFrames();
+    window->area.reset();
+    adder->adds = true;
+    const auto shot = tests::screenshot();
+    EXPECT_EQ(tests::colorAt(*shot, {140, 40}), tests::kRed);
+    EXPECT_EQ(tests::colorAt(*shot, {40, 40}), kBlack);
 }
 
 TEST_F(NodeTest, OfTwoTreesTheNewerCountsAsInFront) {

@@ -67,6 +67,22 @@ TEST_F(LayoutHelpers, PaddingFollowsItsChildAndUndoesItsOwnShrinking) {
     EXPECT_EQ(child->boundingBox(), (Rect{10, 10, 40, 20}));
 }
 
+TEST_F(LayoutHelpers, PaddingThatGrowsIntoViewIsDrawnAmongManySiblings) {
+    writeAsset("red.png", pngBytes(*solidImage(9, 9, kRed)));
+    Node* strip = scene->add<Node>();
+    auto* padding = make<Padding>(strip);
+    padding->setBackground("red.png", {3, 3, 3, 3});
+    padding->setAnchor({0, 0});
+    padding->setPosition({-100, 200});
+    padding->setPadding({10, 10, 10, 10});
+    // Enough for the strip to pass over those out of view.
+    while (strip->children().size() < 64) addBox(strip, {});
+    EXPECT_THAT(colorAt({100, 210}), testing::Not(isColor(kRed)));
+
+    padding->setPadding({10, 10, 300, 10});
+    EXPECT_THAT(colorAt({100, 210}), isColor(kRed));
+}
+
 TEST_F(LayoutHelpers, ARowMirrorsEachChildOnceAndOnlyFromRightToLeft) {
     setSupportedLangs({Language::English, Language::Arabic});
     Node* holder = addBox(scene, {300, 100});
