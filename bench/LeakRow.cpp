@@ -41,15 +41,6 @@ void tapFirst(Game& game, const std::string& what) {
                           box[1].get<float>() + box[3].get<float>() / 2));
 }
 
-template <class T>
-T* findNode(engine::Node* root) {
-    if (auto* node = dynamic_cast<T*>(root)) return node;
-    for (engine::Node* child : root->children()) {
-        if (T* found = findNode<T>(child)) return found;
-    }
-    return nullptr;
-}
-
 /// What greets a player who comes home, such as a mode's introduction, is put off.
 void comeHome(Game& game) {
     game.waitForScreen("HomeScene");
@@ -95,7 +86,7 @@ void playChallenge(Game& game) {
 void playDaily(Game& game) {
     game.tap("btn_daily");
     game.wait(0.5s);
-    auto* calendar = findNode<DailyTaskCalendarView>(engine::Director::shared().activeScene());
+    auto* calendar = tests::findNode<DailyTaskCalendarView>(engine::Director::shared().activeScene());
     if (!calendar) throw std::runtime_error("no daily calendar");
     const qelvar::FlatButton& play = *calendar->getPlayButton();
     game.tap(play.toWorld(play.contentSize().center()));

@@ -36,15 +36,6 @@ using namespace engine;
 using namespace testing;
 using nlohmann::json;
 
-template <class T>
-T* findNode(Node* root) {
-    if (auto* node = dynamic_cast<T*>(root)) return node;
-    for (Node* child : root->children()) {
-        if (T* found = findNode<T>(child)) return found;
-    }
-    return nullptr;
-}
-
 struct DailyTest : Test {
     DailyTest() : game(Game::atHome({.coins = 0, .hints = 0})) {
         UserData::shared().setPuzzleFinished(PuzzleStore::shared().getFirstPuzzle());

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "tests/driver/Driver.h"
 
 class GameData;
@@ -19,6 +20,16 @@ class TreasureWidget;
 namespace tests {
 
 using Seconds = std::chrono::duration<double>;
+
+/// The first node of that class at or below `root`, parents before children; null when there is none.
+template <class T>
+T* findNode(engine::Node* root) {
+    if (auto* node = dynamic_cast<T*>(root)) return node;
+    for (engine::Node* child : root->children()) {
+        if (T* found = findNode<T>(child)) return found;
+    }
+    return nullptr;
+}
 
 /// Marks places found, area by area, until the game has so many finds in all, and saves it. They count for
 /// this game alone, and not for the gift box; the scene shows them once it is built again from its state.

@@ -59,15 +59,6 @@ Puzzle& puzzleAt(size_t index) {
     return *PuzzleStore::shared().getPuzzles().at(index);
 }
 
-template <class T>
-T* findNode(engine::Node* root) {
-    if (auto* node = dynamic_cast<T*>(root)) return node;
-    for (engine::Node* child : root->children()) {
-        if (T* found = findNode<T>(child)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // The rating, which would stop the play after so many finds, is left out.
@@ -191,7 +182,7 @@ void PlayThrough::playChallenge() {
 void PlayThrough::playDaily() {
     _game.tap("btn_daily");
     _game.wait(0.5s);
-    auto* calendar = findNode<DailyTaskCalendarView>(engine::Director::shared().activeScene());
+    auto* calendar = tests::findNode<DailyTaskCalendarView>(engine::Director::shared().activeScene());
     if (!calendar) throw std::runtime_error("no daily calendar");
     const qelvar::FlatButton* play = calendar->getPlayButton();
     _game.tap(play->toWorld(play->contentSize().center()));
