@@ -59,7 +59,8 @@ bool isGameCall(void* heapCaller) {
     return false;
 }
 
-void noteHeapCall(void* caller) {
+/// Called only by the heap functions below, which builds with sanitizers leave out.
+[[maybe_unused]] void noteHeapCall(void* caller) {
     if (!counting.load(std::memory_order_relaxed) || walking) return;
     walking = true;
     (isGameCall(caller) ? gameCalls : otherCalls).fetch_add(1, std::memory_order_relaxed);
