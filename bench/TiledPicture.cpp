@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "Classes/model/levels/PuzzleData.h"
 #include "engine/io/ZipArchive.h"
 #include "framework/util/Json.h"
 #include "tests/support/Levels.h"
@@ -16,8 +17,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr char kDescription[] = "data.bin";
-constexpr char kSkeletonFolder[] = "spine/";
 /// The bone that carries a copy of a skeleton to its copy of the picture.
 constexpr char kTileBone[] = "tile placement";
 constexpr int kAreas = 4;
@@ -142,7 +141,7 @@ Json Tiler::skeletonGroups(const Json& groups) {
 std::string Tiler::copySkeleton(const std::string& file, const Copy& copy) {
     const Vec2 offset = skeletonOffset(copy);
     if (offset == Vec2(0, 0)) return file;
-    const auto original = _originals.find(kSkeletonFolder + file);
+    const auto original = _originals.find(PuzzleData::kSkeletonFolder + file);
     if (original == _originals.end()) throw std::runtime_error("the package has no skeleton " + file);
 
     Json skeleton = Json::parse(original->second);
@@ -155,7 +154,7 @@ std::string Tiler::copySkeleton(const std::string& file, const Copy& copy) {
 
     const std::string name = file.substr(0, file.rfind('.')) + "-" + std::to_string(copy.column) + "-" +
                              std::to_string(copy.row) + ".json";
-    _skeletons.emplace_back(kSkeletonFolder + name, skeleton.dump());
+    _skeletons.emplace_back(PuzzleData::kSkeletonFolder + name, skeleton.dump());
     return name;
 }
 
@@ -206,13 +205,15 @@ std::string writeTiledPackage(const std::string& package, Tiling tiling, const s
         if (!content) throw std::runtime_error("cannot read " + name + " in " + package);
         entries.emplace_back(name, textOf(*content));
     }
-    const auto description = std::ranges::find(entries, kDescription, &tests::ZipEntries::value_type::first);
+    const auto description =
+        std::ranges::find(entries, PuzzleData::kDescriptionEntry, &tests::ZipEntries::value_type::first);
     if (description == entries.end()) throw std::runtime_error(package + " has no description");
 
     const Json original = qelvar::parseMsgPack(engine::asBytes(description->second));
     Tiler tiler(original, tiling);
     for (const auto& [name, content] : entries)
-        if (name.starts_with(kSkeletonFolder) && name.ends_with(".json")) tiler.keepSkeleton(name, content);
+        if (name.starts_with(PuzzleData::kSkeletonFolder) && name.ends_with(".json"))
+            tiler.keepSkeleton(name, content);
     description->second = tests::packed(tiler.tiledDescription(original));
     std::ranges::copy(tiler.copiedSkeletons(), std::back_inserter(entries));
     tests::writeZip(path, entries);

@@ -14,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr char kName[] = "_zumbra_loading";
 constexpr int kZOrder = kOverlayZOrder + 1;
 constexpr int kContentFadeTag = 9998;
 constexpr uint8_t kBackdropOpacity = 102;
@@ -25,7 +24,7 @@ struct ContentLayout {
 };
 
 LoadingLayer* overlayOf(const Scene* scene) {
-    return scene ? dynamic_cast<LoadingLayer*>(scene->childByName(kName)) : nullptr;
+    return scene ? dynamic_cast<LoadingLayer*>(scene->childByName(LoadingLayer::kName)) : nullptr;
 }
 
 }  // namespace

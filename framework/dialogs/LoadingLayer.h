@@ -9,6 +9,9 @@ namespace qelvar::exp {
 /// The dimmed overlay that blocks touches and the back key while the player waits. A scene has at most one.
 class LoadingLayer : public engine::ColorLayer {
 public:
+    /// Of the overlay in its scene, so that what waits for it can find it.
+    static constexpr char kName[] = "_zumbra_loading";
+
     /// The overlay of the running or incoming scene, made unless it is there; null without a scene. It blocks
     /// at once, and shows its content after `delay` seconds.
     static LoadingLayer* show(const std::string& text, float delay);

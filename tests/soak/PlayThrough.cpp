@@ -18,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "framework/dialogs/LoadingLayer.h"
 #include "framework/nodes/Factories.h"
 #include "framework/text/Language.h"
 #include "framework/text/Strings.h"
@@ -40,7 +41,6 @@ constexpr int kFindsPerLeave = 4;
 /// Of the game's clock, which moves while the app is away.
 constexpr float kLongestAway = 90;
 constexpr char kFeedbackPicture[] = "assets/res/img_guide_box.png";
-constexpr char kLoadingLayer[] = "_zumbra_loading";
 constexpr const char* kSignInButtons[] = {"Sign in with Google", "Sign in with Facebook"};
 constexpr char kListClass[] = "engine::ListView";
 constexpr int kMostWheelTurns = 40;
@@ -248,7 +248,7 @@ void PlayThrough::sendFeedback() {
     _game.run("type player.one@mail.example");
     _game.tap("btn_submit");
     _game.waitUntilGone("qelvar::FeedbackDialog");
-    _game.waitUntilGone(kLoadingLayer);
+    _game.waitUntilGone(qelvar::exp::LoadingLayer::kName);
     _game.pressBack();
     _game.waitUntilGone("SettingDialog");
 }

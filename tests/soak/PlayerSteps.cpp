@@ -18,6 +18,7 @@
 #include "desktop/host/BuildFolder.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "framework/dialogs/LoadingLayer.h"
 #include "framework/feedback/RateUsDialog.h"
 #include "framework/nodes/Factories.h"
 #include "tests/driver/SceneReport.h"
@@ -38,7 +39,6 @@ constexpr Seconds kAway = 30s;
 constexpr Seconds kReplyTime = 2s;
 /// Dialogs that a player closes on the way home.
 constexpr const char* kCloseButtons[] = {"btn_close", "btn_ok", "btn_cancel", "Later"};
-constexpr char kLoadingLayer[] = "_zumbra_loading";
 constexpr char kPushToken[] = "soak-push-token";
 constexpr char kReferrer[] = R"({"utm_source": "soak", "utm_medium": "damage"})";
 /// Few enough for the comment page.
@@ -253,7 +253,7 @@ void rateTheGame(Game& game, const WhileWaiting& whileWaiting) {
     game.run(std::string("type ") + kComment);
     game.tap("btn_submit");
     waitForOneOf(game, {"btn_ok"}, whileWaiting, "a rating");
-    game.waitUntilGone(kLoadingLayer);
+    game.waitUntilGone(qelvar::exp::LoadingLayer::kName);
     game.wait(kReplyTime / 4);
     game.tap("btn_ok");
     game.waitUntilGone("qelvar::RateUsDialog");
@@ -275,7 +275,7 @@ void sendFeedback(Game& game, const WhileWaiting& whileWaiting) {
     game.run(std::string("type ") + kEmail);
     game.tap("btn_submit");
     game.wait(kGlance);
-    for (Seconds waited{}; game.sees(kLoadingLayer); waited += kGlance) {
+    for (Seconds waited{}; game.sees(qelvar::exp::LoadingLayer::kName); waited += kGlance) {
         if (waited > kPatience) throw std::runtime_error("a feedback report neither went nor failed");
         whileWaiting();
         game.wait(kGlance);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Classes/game/picture/TreasureWidget.h"
+#include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/packages/GameTextureCache.h"
 #include "Classes/model/packages/kd_AtlasLoader.h"
 #include "Classes/ui/AnimationBuilder.h"
@@ -100,12 +101,13 @@ void PictureWidget::createSpine() {
     // The skeletons' coordinates start at the picture's top left corner.
     const Vec2 origin{0, pictureSize().height};
     for (const SpineData& group : _gameData->puzzleData->spineGroups) {
-        Atlas* atlas = kd_AtlasLoader::shared().load("spine/" + group.atlas);
+        Atlas* atlas = kd_AtlasLoader::shared().load(PuzzleData::kSkeletonFolder + group.atlas);
         for (const SpineItemData& item : group.items) {
             const Rect bounds = Rect::from(origin + item.bounds.origin(), item.bounds.size());
             if (!isClassic() && item.bounds != Rect() && !bounds.intersects(getLocalVisibleArea())) continue;
 
-            auto* spine = qelvar::make<kd_Spine>(_contentNode, "spine/" + item.skeleton, atlas, item.bounds);
+            auto* spine = qelvar::make<kd_Spine>(_contentNode, PuzzleData::kSkeletonFolder + item.skeleton,
+                                                 atlas, item.bounds);
             if (!spine) continue;
             spine->setZOrder(item.z);
             spine->setPosition(toContent(origin));

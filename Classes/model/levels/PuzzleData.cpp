@@ -42,7 +42,7 @@ PuzzleData::~PuzzleData() {
 
 void PuzzleData::load(const std::string& zipPath) {
     _package = makeRef<ZipResLoader>(zipPath);
-    from_json(_package->loadMsgPack("data.bin"), *this);
+    from_json(_package->loadMsgPack(kDescriptionEntry), *this);
     onLanguageChanged();
 
     for (TreasureData* treasure : treasures) treasure->assignImage(this);

@@ -17,6 +17,10 @@
 /// cannot be read keeps its default. The names of its hidden objects follow the language. Engine thread only.
 class PuzzleData : public engine::RefCounted, public qelvar::LanguageChangeListener {
 public:
+    /// In the level's package: its description, and the folder of its skeletons and their atlases.
+    static constexpr char kDescriptionEntry[] = "data.bin";
+    static constexpr char kSkeletonFolder[] = "spine/";
+
     using Done = std::function<void(bool ok)>;
 
     PuzzleData();

@@ -8,11 +8,10 @@ using namespace engine;
 
 namespace {
 
-constexpr char kSkeletonFolder[] = "spine/";
 constexpr char kTileMapFolder[] = "tmx/";
 
 std::vector<std::string> listImages(ZipResLoader& package) {
-    std::vector<std::string> images = package.listImageFiles(kSkeletonFolder);
+    std::vector<std::string> images = package.listImageFiles(PuzzleData::kSkeletonFolder);
     std::ranges::move(package.listImageFiles(kTileMapFolder), std::back_inserter(images));
     return images;
 }
