@@ -51,18 +51,47 @@ Fonts::Face systemFace(std::string_view name) {
     return face;
 }
 
-/// The machine's fonts without its rules, which could swap faces or change their hinting and their sizes.
-FcConfig* createBareConfig() {
+/// A configuration that holds `fonts` and nothing else, so that the machine's rules cannot swap faces or
+/// change their hinting and their sizes.
+FcConfig* configOf(const FcFontSet* fonts) {
     FcConfig* config = FcConfigCreate();
     FcConfigBuildFonts(config);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcPatternReference(fonts->fonts[i]);
+        FcFontSetAdd(FcConfigGetFonts(config, FcSetSystem), fonts->fonts[i]);
+    }
+    return config;
+}
+
+/// The machine's fonts, where a font of pictures such as emoji would otherwise come at its own size, whatever
+/// is asked for.
+FcConfig* machineConfig() {
+    FcConfig* config = configOf(nullptr);
     const FcFontSet* installed = FcConfigGetFonts(nullptr, FcSetSystem);
     for (int i = 0; installed && i < installed->nfont; ++i) {
         FcPattern* font = FcPatternDuplicate(installed->fonts[i]);
-        // A font of pictures, such as emoji, would otherwise come at its own size, whatever is asked for.
         FcPatternDel(font, FC_PIXEL_SIZE);
         FcFontSetAdd(FcConfigGetFonts(config, FcSetSystem), font);
     }
     return config;
+}
+
+/// The file's face as the only member of `family`, so that no other face can be taken for it; null when the
+/// file is no font.
+FcPattern* queryFace(const std::string& fullPath, const std::string& family) {
+    int faceCount = 0;
+    FcPattern* pattern = FcFreeTypeQuery(toFcText(fullPath), 0, nullptr, &faceCount);
+    if (!pattern) return nullptr;
+    FcPatternDel(pattern, FC_FAMILY);
+    FcPatternDel(pattern, FC_FAMILYLANG);
+    FcPatternAddString(pattern, FC_FAMILY, toFcText(family));
+    return pattern;
+}
+
+int weightOf(const FcPattern* face) {
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
+    return FcWeightToOpenType(weight);
 }
 
 PangoContext* createContext(PangoFontMap* fontMap, const std::string& languageTag) {
@@ -80,29 +109,20 @@ PangoContext* createContext(PangoFontMap* fontMap, const std::string& languageTa
 
 }  // namespace
 
+/// A font map and the configuration that it reads, which never changes: the map matches and sorts faces on
+/// threads of its own, and changing either while they run can crash them. A new font file makes a new
+/// library; layouts made before keep the old map, which lives as long as they do.
 struct Fonts::Library {
-    Library() { pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get()); }
-    /// A font map that is destroyed does not let go of its configuration by itself.
-    ~Library() { pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), nullptr); }
-
-    /// Adds the file's face as the only member of `family`, so that no other face can be taken for it.
-    /// Gives its weight, or nothing when the file is no font.
-    std::optional<int> addFile(const std::string& fullPath, const std::string& family) {
-        int faceCount = 0;
-        FcPattern* pattern = FcFreeTypeQuery(toFcText(fullPath), 0, nullptr, &faceCount);
-        if (!pattern) return std::nullopt;
-
-        int weight = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
-        FcPatternDel(pattern, FC_FAMILY);
-        FcPatternDel(pattern, FC_FAMILYLANG);
-        FcPatternAddString(pattern, FC_FAMILY, toFcText(family));
-        FcFontSetAdd(FcConfigGetFonts(config.get(), FcSetSystem), pattern);
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap.get()));
-        return FcWeightToOpenType(weight);
+    /// Takes `fonts`.
+    explicit Library(FcConfig* fonts) : config(fonts) {
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), fonts);
+        // The map holds a reference to its configuration that it never gives back.
+        g_object_weak_ref(
+            G_OBJECT(fontMap.get()),
+            [](gpointer config, GObject*) { FcConfigDestroy(static_cast<FcConfig*>(config)); }, fonts);
     }
 
-    Owned<FcConfig, FcConfigDestroy> config{createBareConfig()};
+    Owned<FcConfig, FcConfigDestroy> config;
     OwnedObject<PangoFontMap> fontMap{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
     OwnedObject<PangoContext> context;
 };
@@ -112,7 +132,7 @@ Fonts::Fonts() : _language(Engine::shared().host().languageTag()) {}
 Fonts::~Fonts() = default;
 
 Fonts::Library& Fonts::library() {
-    if (!_library) _library = std::make_unique<Library>();
+    if (!_library) _library = std::make_unique<Library>(machineConfig());
     return *_library;
 }
 
@@ -139,11 +159,15 @@ const Fonts::Face& Fonts::faceOfFile(const std::string& path) {
     if (!isNew) return entry->second;
 
     const std::string family = "Asset " + std::to_string(_facesByPath.size());
-    if (const auto weight = library().addFile(Files::shared().fullPath(path), family)) {
-        entry->second = {family, *weight};
-    } else {
+    FcPattern* face = queryFace(Files::shared().fullPath(path), family);
+    if (!face) {
         logError("Cannot load the font %s: it is missing or damaged", path.c_str());
+        return entry->second;
     }
+    entry->second = {family, weightOf(face)};
+    FcConfig* fonts = configOf(FcConfigGetFonts(library().config.get(), FcSetSystem));
+    FcFontSetAdd(FcConfigGetFonts(fonts, FcSetSystem), face);
+    _library = std::make_unique<Library>(fonts);
     return entry->second;
 }
 

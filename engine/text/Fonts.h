@@ -37,7 +37,8 @@ public:
     /// A font file that cannot be read is logged once, and gives the default face.
     Face face(const std::string& name);
 
-    /// For `TextLayout`. Its measures are in points, and the same at every pixel scale.
+    /// For `TextLayout`. Its measures are in points, and the same at every pixel scale. Ask for the faces of
+    /// a text first: a font file that is new gives a new context, since one in use never changes.
     _PangoContext* context();
 
 private:

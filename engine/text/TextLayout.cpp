@@ -35,6 +35,14 @@ PangoAttribute* createBlank(Size size) {
     return pango_attr_shape_new(&box, &box);
 }
 
+/// Its fonts are found first, since a new font file gives the text a new context.
+PangoLayout* createLayout(const TextStyle& style, std::span<const TextSpan> spans) {
+    Fonts& fonts = Fonts::shared();
+    fonts.face(style.font);
+    for (const TextSpan& span : spans) fonts.face(span.style.font);
+    return pango_layout_new(fonts.context());
+}
+
 bool hasArea(const Rect& rect) {
     return rect.width > 0 && rect.height > 0;
 }
@@ -61,7 +69,7 @@ void TextLayout::LayoutReleaser::operator()(PangoLayout* layout) const {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const ParagraphStyle& paragraph,
                        std::span<const TextSpan> spans)
-    : _layout(pango_layout_new(Fonts::shared().context())) {
+    : _layout(createLayout(style, spans)) {
     pango_layout_set_text(_layout.get(), text.empty() ? "" : text.data(), static_cast<int>(text.size()));
     pango_layout_set_font_description(_layout.get(), describeFont(style).get());
     pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);

@@ -17,6 +17,8 @@ struct SoakOptions {
     bool longRun = false;
     /// A pass stops starting new rounds once it has run this long.
     double budgetSeconds = 60;
+    /// Games that the player and writes passes run side by side; each takes about a core.
+    int atOnce = 3;
     /// Of the build that this program belongs to, ending in "/"; trovix-drive and the assets are there.
     std::string buildFolder;
 };

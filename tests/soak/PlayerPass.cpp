@@ -27,8 +27,6 @@ constexpr int kLongEvents = 1'000'000;
 constexpr int kLongRoundEvents = 1'000;
 /// Between two checks that the home screen can be reached; each takes the player home.
 constexpr int kEventsBetweenChecks = 500;
-/// Rounds played side by side, each in a process of its own.
-constexpr int kRoundsAtOnce = 3;
 /// Far more than a long round takes; past it, the game counts as hung.
 constexpr std::chrono::minutes kRoundLimit{20};
 
@@ -85,7 +83,7 @@ PassResult runPlayer(const SoakOptions& options) {
 
     const SideBySideResult run =
         runSideBySide({.rounds = rounds,
-                       .atOnce = kRoundsAtOnce,
+                       .atOnce = options.atOnce,
                        .limit = kRoundLimit,
                        .mayStart = [&] { return elapsed().count() < options.budgetSeconds; }},
                       [&](int round, std::atomic<long>& played) {
@@ -96,7 +94,7 @@ PassResult runPlayer(const SoakOptions& options) {
                           return !playRound(seed, roundEvents, played).failed;
                       });
     std::printf("player: %ld events in %.0f s, %.1f a second, %d at once\n", run.events, elapsed().count(),
-                run.events / elapsed().count(), kRoundsAtOnce);
+                run.events / elapsed().count(), options.atOnce);
     return {.rounds = run.rounds, .faults = run.failed};
 }
 

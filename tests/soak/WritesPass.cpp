@@ -23,8 +23,6 @@ namespace soak {
 namespace {
 
 constexpr long kShortCases = 24;
-/// Cases run side by side: each is a game and this program taking turns, so about a core each.
-constexpr int kWorkers = 3;
 
 class WritesPass {
 public:
@@ -85,7 +83,7 @@ void WritesPass::runCases(const std::vector<WriteFailure>& cases) {
         }
     };
     std::vector<std::jthread> threads;
-    for (int worker = 0; worker < kWorkers; ++worker) threads.emplace_back(work);
+    for (int worker = 0; worker < _options.atOnce; ++worker) threads.emplace_back(work);
 }
 
 void WritesPass::report(const WriteFailure& failing, const WriteFailureOutcome& outcome) {

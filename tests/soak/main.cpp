@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     app.add_flag("--long", options.longRun, "The long run's counts");
     app.add_option("--budget", options.budgetSeconds, "Seconds after which a pass starts no new round")
         ->capture_default_str();
+    app.add_option("--at-once", options.atOnce, "Games that the player and writes passes run side by side")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 64));
     app.add_option("passes", chosen, "The passes to run (default: all)")->check(CLI::IsMember(passNames()));
     CLI11_PARSE(app, argc, argv);
     if (chosen.empty()) chosen = passNames();

@@ -1,7 +1,10 @@
 #include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <cmath>
 
+#include "engine/core/Owned.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Fonts.h"
@@ -128,6 +131,26 @@ TEST_F(LabelTest, EachFontFileGivesItsOwnFaceAndLendsItsWeightToTheFallback) {
 
     EXPECT_TRUE(pictureOf("ภาพ絵", "fonts/Bold.ttf") == pictureOf("ภาพ絵", "sans-serif-medium"));
     EXPECT_FALSE(pictureOf("ภาพ絵", "fonts/Bold.ttf") == pictureOf("ภาพ絵", ""));
+}
+
+TEST_F(LabelTest, ANewFontFileLeavesTheFontsOfEarlierTextAsTheyWere) {
+    // The font map matches and sorts faces on threads of its own, and changing its fonts under them now and
+    // then crashed the game.
+    copyMachineFont("Noto Serif:bold", "fonts/Bold.ttf");
+    const Label* early = show("Hidden ภาพ絵");
+    const Size earlySize = early->contentSize();
+    const Owned<PangoContext, g_object_unref> earlyContext(
+        PANGO_CONTEXT(g_object_ref(Fonts::shared().context())));
+    FcConfig* earlyFonts =
+        pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(earlyContext.get())));
+    const int earlyCount = FcConfigGetFonts(earlyFonts, FcSetSystem)->nfont;
+
+    show("Hidden ภาพ絵", 40, "fonts/Bold.ttf")->contentSize();
+    FcConfig* fonts =
+        pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(earlyContext.get())));
+    EXPECT_EQ(fonts, earlyFonts);
+    EXPECT_EQ(FcConfigGetFonts(fonts, FcSetSystem)->nfont, earlyCount);
+    EXPECT_EQ(early->contentSize(), earlySize);
 }
 
 TEST_F(LabelTest, BadFontsTextsAndNumbersStillDraw) {
