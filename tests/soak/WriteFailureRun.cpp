@@ -204,8 +204,15 @@ bool WriteFailureRun::hasFailed() const {
 
 void WriteFailureRun::endGame() {
     if (!_drive) return;
-    const bool ended = _drive->hasEnded() || _drive->finish();
-    if (!ended) fault(_part + ": the game did not end well");
+    if (!_drive->hasEnded()) {
+        switch (_drive->finish(RealClock::now() + kHang)) {
+            case DriveProcess::Ending::Well: break;
+            case DriveProcess::Ending::Badly: fault(_part + ": the game did not end well"); break;
+            case DriveProcess::Ending::Killed:
+                fault(_part + ": the game did not end by itself, and was killed");
+                break;
+        }
+    }
     _drive.reset();
     _player.reset();
     _counted = 0;
