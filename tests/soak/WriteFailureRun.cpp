@@ -109,6 +109,7 @@ WriteFailureOutcome WriteFailureRun::run() {
             // A find saves the whole game, with the finds that the full disk kept from it before.
             _foundWithSpace = {gameFileOf(*shownAfter), made > 0 ? shownAfter->found : keptBefore};
             _countedWithSpace = countedBefore + made;
+            _madeWithSpace = made;
         }
     }
     endGame();
@@ -232,6 +233,7 @@ void WriteFailureRun::check(const SavedGame& now, const SavedGame& before, const
 /// Once there is space again, what the game shows is what it keeps.
 void WriteFailureRun::checkSavesAgain() {
     if (!_foundWithSpace) return;
+    _outcome.checkedSavesAgain = _madeWithSpace > 0;
     const auto& [file, wanted] = *_foundWithSpace;
     const int kept = _saved.findsIn(file);
     // A win, stored at last, rightly deletes the file.

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -35,6 +36,8 @@ private:
     std::vector<WriteFailure> casesOf(long calls);
     void runCases(const std::vector<WriteFailure>& cases);
     void report(const WriteFailure& failing, const WriteFailureOutcome& outcome);
+    /// Of the pass as a whole.
+    void fault(const std::string& what);
 
     const SoakOptions& _options;
     engine::Random _chance;
@@ -43,6 +46,9 @@ private:
     PassResult _result;
     int _failedRuns = 0;
     int _wins = 0;
+    /// Cases, not the counting run, in which the game found something once there was space again and
+    /// the check that it saved that ran.
+    int _checkedSavesAgain = 0;
 };
 
 PassResult WritesPass::run() {
@@ -54,8 +60,12 @@ PassResult WritesPass::run() {
     report({}, counted);
     const std::vector<WriteFailure> cases = casesOf(counted.failable);
     runCases(cases);
-    std::printf("writes: %d of %zu cases run; %d failed a call, %d of them won\n", _result.rounds - 1,
-                cases.size(), _failedRuns, _wins);
+    std::printf(
+        "writes: %d of %zu cases run; %d failed a call, %d of them won; %d checked a find saved once "
+        "there was space again\n",
+        _result.rounds - 1, cases.size(), _failedRuns, _wins, _checkedSavesAgain);
+    // Else the pass would stay green while one of its promises went unchecked.
+    if (_checkedSavesAgain == 0) fault("the check that the game saves again never ran");
     return _result;
 }
 
@@ -91,10 +101,17 @@ void WritesPass::report(const WriteFailure& failing, const WriteFailureOutcome& 
     ++_result.rounds;
     if (outcome.failed) ++_failedRuns;
     if (outcome.failed && outcome.won) ++_wins;
+    if (failing.call > 0 && outcome.checkedSavesAgain) ++_checkedSavesAgain;
     for (const std::string& fault : outcome.faults) {
         ++_result.faults;
         std::printf("writes: fault with %s: %s\n", failing.describe().c_str(), fault.c_str());
     }
+    std::fflush(stdout);
+}
+
+void WritesPass::fault(const std::string& what) {
+    ++_result.faults;
+    std::printf("writes: fault: %s\n", what.c_str());
     std::fflush(stdout);
 }
 
