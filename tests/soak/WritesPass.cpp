@@ -58,6 +58,11 @@ PassResult WritesPass::run() {
         counted.calls, counted.failable, counted.won ? "it wins" : "it does not win",
         counted.downloaded ? "it downloads" : "it downloads nothing");
     report({}, counted);
+    // Else the cases would not test what the pass is for.
+    if (counted.failable == 0)
+        fault("the counting run saw no call that can fail: the failing library did not take hold");
+    if (!counted.won) fault("the play does not win");
+    if (!counted.downloaded) fault("the play downloads nothing");
     const std::vector<WriteFailure> cases = casesOf(counted.failable);
     runCases(cases);
     std::printf(
