@@ -5,8 +5,9 @@
 //
 // A first run counts the calls; then each case runs the same play, which the pass's seed fixes, with one
 // call failing: each call made before there was space again, once and from then on. The long run takes all
-// of them, a few side by side, in an order of the seed's until its time is up; the short one a fixed sample
-// spread evenly over the play.
+// of them, the short one a fixed sample spread evenly over the play; either runs its cases a few side by
+// side, in an order of the seed's, until its time is up, so that a budget cut short drops cases from all
+// over the play.
 
 #include <algorithm>
 #include <atomic>
@@ -85,7 +86,7 @@ std::vector<WriteFailure> WritesPass::casesOf(long calls) {
             cases.push_back({.call = call, .forever = forever, .io = _chance.integer(0, 1) == 1});
         }
     }
-    if (!sampled) std::shuffle(cases.begin(), cases.end(), _chance);
+    std::shuffle(cases.begin(), cases.end(), _chance);
     return cases;
 }
 
