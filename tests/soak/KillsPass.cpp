@@ -119,7 +119,14 @@ public:
 private:
     Round nextRound(int number);
     void prepare(const Round& round);
+    DriveStart driveStart() const;
     void playAndKill(const Round& round);
+    /// Starts the game again after the kill of `round` and checks it as the next round on a folder does.
+    void restart(const Round& round);
+    /// Checks what the game has saved while it runs.
+    void checkWhileRunning(const Round& round);
+    /// Checks the files after the kill of `round`.
+    void checkKilled(const Round& round);
     /// Until the kill, which comes at `killAt` at the latest.
     void play(const Round& round, Player& player, RealClock::time_point killAt,
               const std::function<void()>& keepSaved, const std::optional<KillTrigger>& trigger);
@@ -150,12 +157,16 @@ PassResult KillsPass::run() {
     const int kills = _options.longRun ? kLongKills : kShortKills;
     const auto start = RealClock::now();
     const auto budget = std::chrono::duration<double>(_options.budgetSeconds);
-    for (int number = 0; number < kills && RealClock::now() - start < budget; ++number) {
+    for (int number = 0; number < kills; ++number) {
         Round round = nextRound(number);
         prepare(round);
         playAndKill(round);
         ++_aimed[round.aim];
         ++_result.rounds;
+        const bool last = number + 1 == kills || RealClock::now() - start >= budget;
+        // Else a new install, or the end, would follow the kill, and nothing would start the game after it.
+        if (last || (number + 1) % kKillsPerInstall == 0) restart(round);
+        if (last) break;
     }
     std::printf("kills: at most %d finds, %d coins earned and %d wins in one install\n", _finds, _coins,
                 _wins);
@@ -208,19 +219,32 @@ void KillsPass::prepare(const Round& round) {
     _server.clearRequests();
 }
 
+DriveStart KillsPass::driveStart() const {
+    return {.buildFolder = _options.buildFolder,
+            .dataFolder = _folder,
+            .options = {"--server", _server.origin()}};
+}
+
+void KillsPass::checkWhileRunning(const Round& round) {
+    SavedGame now = SavedGame::read(_folder, false);
+    for (const std::string& loss : now.losses(_saved)) fault(round, "lost while the game ran: " + loss);
+    _saved = std::move(now);
+    _finds = std::max(_finds, _saved.finds());
+    _coins = std::max(_coins, _saved.earnedCoins());
+    _wins = std::max(_wins, _saved.wins());
+}
+
+void KillsPass::checkKilled(const Round& round) {
+    const SavedGame after = SavedGame::read(_folder);
+    for (const std::string& damage : after.damage(_saved)) fault(round, damage);
+    for (const std::string& loss : after.losses(_saved)) fault(round, "lost " + loss);
+    _saved = after;
+}
+
 void KillsPass::playAndKill(const Round& round) {
-    DriveProcess drive({.buildFolder = _options.buildFolder,
-                        .dataFolder = _folder,
-                        .options = {"--server", _server.origin()}});
+    DriveProcess drive(driveStart());
     Player player(drive, _chance);
-    const auto keepSaved = [this, &round] {
-        SavedGame now = SavedGame::read(_folder, false);
-        for (const std::string& loss : now.losses(_saved)) fault(round, "lost while the game ran: " + loss);
-        _saved = std::move(now);
-        _finds = std::max(_finds, _saved.finds());
-        _coins = std::max(_coins, _saved.earnedCoins());
-        _wins = std::max(_wins, _saved.wins());
-    };
+    const auto keepSaved = [this, &round] { checkWhileRunning(round); };
     const int coinsAtStart = _saved.earnedCoins();
     const auto started = RealClock::now();
     const bool aimed = round.aim != Moment::FirstLaunch && round.aim != Moment::Play;
@@ -243,11 +267,21 @@ void KillsPass::playAndKill(const Round& round) {
     if (coinsWritten) ++_killsAfterCoins;
     if (!player.kinds().empty()) _kinds = player.kinds();
     ++_fell[momentOfKill(round, player, coinsWritten)];
+    checkKilled(round);
+}
 
-    const SavedGame after = SavedGame::read(_folder);
-    for (const std::string& damage : after.damage(_saved)) fault(round, damage);
-    for (const std::string& loss : after.losses(_saved)) fault(round, "lost " + loss);
-    _saved = after;
+void KillsPass::restart(const Round& round) {
+    DriveProcess drive(driveStart());
+    Player player(drive, _chance);
+    switch (player.reachPlayable(RealClock::now() + kHang, [&] { checkWhileRunning(round); })) {
+        case Player::Reached::Playable: break;
+        case Player::Reached::Stuck:
+            fault(round, "the restart reached no screen to play, but " + player.screen());
+            break;
+        case Player::Reached::CutOff: fault(round, "the restart did not answer"); break;
+    }
+    drive.kill();
+    checkKilled(round);
 }
 
 void KillsPass::play(const Round& round, Player& player, RealClock::time_point killAt,
