@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 constexpr int kFirstSteps = 20;
 constexpr int kMostWinSteps = 80;
 constexpr int kStepsAfterWin = 8;
-constexpr int kStepsWithSpace = 8;
+/// Once space has returned: at most so many to reach a picture with items left, which a win leaves behind,
+/// and then to make a find in it.
+constexpr int kMostStepsToPicture = 40;
+constexpr int kMostStepsWithSpace = 20;
 constexpr char kGameFilePrefix[] = "game_";
 constexpr char kFinishCountPrefix[] = "id.";
 constexpr char kLevelFolder[] = "puzzle_cache";
@@ -92,6 +95,10 @@ WriteFailureOutcome WriteFailureRun::run() {
     _part = "the play once space had returned";
     std::ofstream(_root.path() + "space").put('\n');
     if (_drive && !_drive->hasEnded()) {
+        play(kMostStepsToPicture, [&] {
+            const auto& shown = _player->progress();
+            return shown && shown->found < shown->total;
+        });
         // The ring of progress counts up to a find for a while after it.
         _player->wait(kRingTime, RealClock::now() + kHang);
         _player->tree(RealClock::now() + kHang);
@@ -99,7 +106,11 @@ WriteFailureOutcome WriteFailureRun::run() {
         const int keptBefore = shownBefore ? _saved.findsIn(gameFileOf(*shownBefore)) : 0;
         _winsBeforeSpace = shownBefore ? _saved.number(winsOf(*shownBefore)) : 0;
         const int64_t countedBefore = _saved.number(kTotalFound);
-        play(kStepsWithSpace);
+        play(kMostStepsWithSpace, [&] {
+            const auto& shown = _player->progress();
+            return shownBefore && shown && shown->name == shownBefore->name &&
+                   shown->found > shownBefore->found;
+        });
         _player->wait(kRingTime, RealClock::now() + kHang);
         _player->tree(RealClock::now() + kHang);
         const auto shownAfter = _player->progress();
