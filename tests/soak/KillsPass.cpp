@@ -90,6 +90,10 @@ struct Round {
     int number = 0;
     Moment aim = Moment::Play;
     int killAfterMs = 0;
+    /// Of `kAdEndings`, in a round that aims at a moment.
+    size_t adEnding = 0;
+    /// Of the player's chance in the round.
+    uint32_t playSeed = 0;
 };
 
 /// The addresses of the level packages that the game has recorded as on disk.
@@ -135,6 +139,7 @@ private:
     void fault(const Round& round, const std::string& what);
 
     const SoakOptions& _options;
+    /// The rounds' plans alone, so that a seed repeats each however far the earlier rounds played.
     engine::Random _chance;
     desktop::TempFolder _root;
     ServerContent _content;
@@ -196,6 +201,8 @@ Round KillsPass::nextRound(int number) {
                                            : round.aim == Moment::Patch     ? kLatestPatchKill
                                            : round.aim == Moment::Download  ? kLatestDownloadKill
                                                                             : kLatestKill);
+    round.adEnding = static_cast<size_t>(_chance.integer(0, std::size(kAdEndings) - 1));
+    round.playSeed = static_cast<uint32_t>(_chance());
     return round;
 }
 
@@ -243,7 +250,8 @@ void KillsPass::checkKilled(const Round& round) {
 
 void KillsPass::playAndKill(const Round& round) {
     DriveProcess drive(driveStart());
-    Player player(drive, _chance);
+    engine::Random chance(round.playSeed);
+    Player player(drive, chance);
     const auto keepSaved = [this, &round] { checkWhileRunning(round); };
     const int coinsAtStart = _saved.earnedCoins();
     const auto started = RealClock::now();
@@ -257,8 +265,7 @@ void KillsPass::playAndKill(const Round& round) {
             trigger.emplace(_server, drive, kPatchQuestions, delay);
         if (aimed) {
             player.headForRewards();
-            drive.run(std::string("ads ") + kAdEndings[_chance.integer(0, std::size(kAdEndings) - 1)],
-                      killAt);
+            drive.run(std::string("ads ") + kAdEndings[round.adEnding], killAt);
         }
         play(round, player, killAt, keepSaved, trigger);
     }
@@ -272,7 +279,8 @@ void KillsPass::playAndKill(const Round& round) {
 
 void KillsPass::restart(const Round& round) {
     DriveProcess drive(driveStart());
-    Player player(drive, _chance);
+    engine::Random chance(round.playSeed);
+    Player player(drive, chance);
     switch (player.reachPlayable(RealClock::now() + kHang, [&] { checkWhileRunning(round); })) {
         case Player::Reached::Playable: break;
         case Player::Reached::Stuck:
