@@ -156,6 +156,8 @@ private:
     int _wins = 0;
     /// Kills that came after the game had written coins earned in the same round.
     int _killsAfterCoins = 0;
+    /// Of the last kills of an install, which no next round restarts.
+    int _lastRestarts = 0;
 };
 
 PassResult KillsPass::run() {
@@ -176,6 +178,7 @@ PassResult KillsPass::run() {
     std::printf("kills: at most %d finds, %d coins earned and %d wins in one install\n", _finds, _coins,
                 _wins);
     std::printf("kills: %d came after coins earned in their round were written\n", _killsAfterCoins);
+    std::printf("kills: %d restarts after the last kill of an install\n", _lastRestarts);
     for (const Moment moment : kMoments) {
         std::printf("kills: %d aimed at %s, %d fell in %s\n", _aimed[moment], nameOf(moment), _fell[moment],
                     nameOf(moment));
@@ -278,6 +281,7 @@ void KillsPass::playAndKill(const Round& round) {
 }
 
 void KillsPass::restart(const Round& round) {
+    ++_lastRestarts;
     DriveProcess drive(driveStart());
     engine::Random chance(round.playSeed);
     Player player(drive, chance);
