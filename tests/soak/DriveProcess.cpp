@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,24 @@ bool DriveProcess::finish() {
     _pid = -1;
     closeIfOpen(_output);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+DriveProcess::Ending DriveProcess::finish(RealClock::time_point deadline) {
+    if (hasEnded()) return Ending::Badly;
+    closeIfOpen(_input);
+    // Readable once the child has ended.
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, _pid, 0));
+    if (ended < 0) throw std::system_error(errno, std::generic_category(), "pidfd_open");
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - RealClock::now());
+        pollfd ready{.fd = ended, .events = POLLIN, .revents = 0};
+        const int polled = left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (polled < 0 && errno == EINTR) continue;
+        ::close(ended);
+        if (polled > 0) return finish() ? Ending::Well : Ending::Badly;
+        kill();
+        return Ending::Killed;
+    }
 }
 
 void DriveProcess::reap() {

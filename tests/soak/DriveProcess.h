@@ -44,6 +44,9 @@ public:
     void signalKill() const;
     /// Closes its input, so that it lets its writes finish and ends; whether it ended well.
     bool finish();
+    enum class Ending { Well, Badly, Killed };
+    /// As `finish`, but a game that has not ended by `deadline` is killed, as a hung app is.
+    Ending finish(RealClock::time_point deadline);
     bool hasEnded() const { return _pid < 0; }
 
 private:

@@ -90,6 +90,10 @@ struct Round {
     int number = 0;
     Moment aim = Moment::Play;
     int killAfterMs = 0;
+    /// Of `kAdEndings`, in a round that aims at a moment.
+    size_t adEnding = 0;
+    /// Of the player's chance in the round.
+    uint32_t playSeed = 0;
 };
 
 /// The addresses of the level packages that the game has recorded as on disk.
@@ -119,7 +123,14 @@ public:
 private:
     Round nextRound(int number);
     void prepare(const Round& round);
+    DriveStart driveStart() const;
     void playAndKill(const Round& round);
+    /// Starts the game again after the kill of `round` and checks it as the next round on a folder does.
+    void restart(const Round& round);
+    /// Checks what the game has saved while it runs.
+    void checkWhileRunning(const Round& round);
+    /// Checks the files after the kill of `round`.
+    void checkKilled(const Round& round);
     /// Until the kill, which comes at `killAt` at the latest.
     void play(const Round& round, Player& player, RealClock::time_point killAt,
               const std::function<void()>& keepSaved, const std::optional<KillTrigger>& trigger);
@@ -128,6 +139,7 @@ private:
     void fault(const Round& round, const std::string& what);
 
     const SoakOptions& _options;
+    /// The rounds' plans alone, so that a seed repeats each however far the earlier rounds played.
     engine::Random _chance;
     desktop::TempFolder _root;
     ServerContent _content;
@@ -144,22 +156,29 @@ private:
     int _wins = 0;
     /// Kills that came after the game had written coins earned in the same round.
     int _killsAfterCoins = 0;
+    /// Of the last kills of an install, which no next round restarts.
+    int _lastRestarts = 0;
 };
 
 PassResult KillsPass::run() {
     const int kills = _options.longRun ? kLongKills : kShortKills;
     const auto start = RealClock::now();
     const auto budget = std::chrono::duration<double>(_options.budgetSeconds);
-    for (int number = 0; number < kills && RealClock::now() - start < budget; ++number) {
+    for (int number = 0; number < kills; ++number) {
         Round round = nextRound(number);
         prepare(round);
         playAndKill(round);
         ++_aimed[round.aim];
         ++_result.rounds;
+        const bool last = number + 1 == kills || RealClock::now() - start >= budget;
+        // Else a new install, or the end, would follow the kill, and nothing would start the game after it.
+        if (last || (number + 1) % kKillsPerInstall == 0) restart(round);
+        if (last) break;
     }
     std::printf("kills: at most %d finds, %d coins earned and %d wins in one install\n", _finds, _coins,
                 _wins);
     std::printf("kills: %d came after coins earned in their round were written\n", _killsAfterCoins);
+    std::printf("kills: %d restarts after the last kill of an install\n", _lastRestarts);
     for (const Moment moment : kMoments) {
         std::printf("kills: %d aimed at %s, %d fell in %s\n", _aimed[moment], nameOf(moment), _fell[moment],
                     nameOf(moment));
@@ -185,6 +204,8 @@ Round KillsPass::nextRound(int number) {
                                            : round.aim == Moment::Patch     ? kLatestPatchKill
                                            : round.aim == Moment::Download  ? kLatestDownloadKill
                                                                             : kLatestKill);
+    round.adEnding = static_cast<size_t>(_chance.integer(0, std::size(kAdEndings) - 1));
+    round.playSeed = static_cast<uint32_t>(_chance());
     return round;
 }
 
@@ -208,19 +229,33 @@ void KillsPass::prepare(const Round& round) {
     _server.clearRequests();
 }
 
+DriveStart KillsPass::driveStart() const {
+    return {.buildFolder = _options.buildFolder,
+            .dataFolder = _folder,
+            .options = {"--server", _server.origin()}};
+}
+
+void KillsPass::checkWhileRunning(const Round& round) {
+    SavedGame now = SavedGame::read(_folder, false);
+    for (const std::string& loss : now.losses(_saved)) fault(round, "lost while the game ran: " + loss);
+    _saved = std::move(now);
+    _finds = std::max(_finds, _saved.finds());
+    _coins = std::max(_coins, _saved.earnedCoins());
+    _wins = std::max(_wins, _saved.wins());
+}
+
+void KillsPass::checkKilled(const Round& round) {
+    const SavedGame after = SavedGame::read(_folder);
+    for (const std::string& damage : after.damage(_saved)) fault(round, damage);
+    for (const std::string& loss : after.losses(_saved)) fault(round, "lost " + loss);
+    _saved = after;
+}
+
 void KillsPass::playAndKill(const Round& round) {
-    DriveProcess drive({.buildFolder = _options.buildFolder,
-                        .dataFolder = _folder,
-                        .options = {"--server", _server.origin()}});
-    Player player(drive, _chance);
-    const auto keepSaved = [this, &round] {
-        SavedGame now = SavedGame::read(_folder, false);
-        for (const std::string& loss : now.losses(_saved)) fault(round, "lost while the game ran: " + loss);
-        _saved = std::move(now);
-        _finds = std::max(_finds, _saved.finds());
-        _coins = std::max(_coins, _saved.earnedCoins());
-        _wins = std::max(_wins, _saved.wins());
-    };
+    DriveProcess drive(driveStart());
+    engine::Random chance(round.playSeed);
+    Player player(drive, chance);
+    const auto keepSaved = [this, &round] { checkWhileRunning(round); };
     const int coinsAtStart = _saved.earnedCoins();
     const auto started = RealClock::now();
     const bool aimed = round.aim != Moment::FirstLaunch && round.aim != Moment::Play;
@@ -233,8 +268,7 @@ void KillsPass::playAndKill(const Round& round) {
             trigger.emplace(_server, drive, kPatchQuestions, delay);
         if (aimed) {
             player.headForRewards();
-            drive.run(std::string("ads ") + kAdEndings[_chance.integer(0, std::size(kAdEndings) - 1)],
-                      killAt);
+            drive.run(std::string("ads ") + kAdEndings[round.adEnding], killAt);
         }
         play(round, player, killAt, keepSaved, trigger);
     }
@@ -243,11 +277,23 @@ void KillsPass::playAndKill(const Round& round) {
     if (coinsWritten) ++_killsAfterCoins;
     if (!player.kinds().empty()) _kinds = player.kinds();
     ++_fell[momentOfKill(round, player, coinsWritten)];
+    checkKilled(round);
+}
 
-    const SavedGame after = SavedGame::read(_folder);
-    for (const std::string& damage : after.damage(_saved)) fault(round, damage);
-    for (const std::string& loss : after.losses(_saved)) fault(round, "lost " + loss);
-    _saved = after;
+void KillsPass::restart(const Round& round) {
+    ++_lastRestarts;
+    DriveProcess drive(driveStart());
+    engine::Random chance(round.playSeed);
+    Player player(drive, chance);
+    switch (player.reachPlayable(RealClock::now() + kHang, [&] { checkWhileRunning(round); })) {
+        case Player::Reached::Playable: break;
+        case Player::Reached::Stuck:
+            fault(round, "the restart reached no screen to play, but " + player.screen());
+            break;
+        case Player::Reached::CutOff: fault(round, "the restart did not answer"); break;
+    }
+    drive.kill();
+    checkKilled(round);
 }
 
 void KillsPass::play(const Round& round, Player& player, RealClock::time_point killAt,

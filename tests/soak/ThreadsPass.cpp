@@ -19,7 +19,9 @@ namespace soak {
 namespace {
 
 constexpr int kShortRounds = 2;
-constexpr int kLongRounds = 200;
+/// A ceiling only: at minutes a play-through under the thread sanitizer, the budget ends the long run far
+/// sooner, and bounds how many rounds it makes.
+constexpr int kMostLongRounds = 200;
 
 using RealClock = std::chrono::steady_clock;
 
@@ -42,7 +44,7 @@ private:
 };
 
 PassResult ThreadsPass::run() {
-    const int rounds = _options.longRun ? kLongRounds : kShortRounds;
+    const int rounds = _options.longRun ? kMostLongRounds : kShortRounds;
     const auto start = RealClock::now();
     const std::chrono::duration<double> budget(_options.budgetSeconds);
     while (_result.rounds < rounds && RealClock::now() - start < budget) playRound();

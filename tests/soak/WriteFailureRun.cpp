@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 constexpr int kFirstSteps = 20;
 constexpr int kMostWinSteps = 80;
 constexpr int kStepsAfterWin = 8;
-constexpr int kStepsWithSpace = 8;
+/// Once space has returned: at most so many to reach a picture with items left, which a win leaves behind,
+/// and then to make a find in it.
+constexpr int kMostStepsToPicture = 40;
+constexpr int kMostStepsWithSpace = 20;
 constexpr char kGameFilePrefix[] = "game_";
 constexpr char kFinishCountPrefix[] = "id.";
 constexpr char kLevelFolder[] = "puzzle_cache";
@@ -92,6 +95,10 @@ WriteFailureOutcome WriteFailureRun::run() {
     _part = "the play once space had returned";
     std::ofstream(_root.path() + "space").put('\n');
     if (_drive && !_drive->hasEnded()) {
+        play(kMostStepsToPicture, [&] {
+            const auto& shown = _player->progress();
+            return shown && shown->found < shown->total;
+        });
         // The ring of progress counts up to a find for a while after it.
         _player->wait(kRingTime, RealClock::now() + kHang);
         _player->tree(RealClock::now() + kHang);
@@ -99,7 +106,11 @@ WriteFailureOutcome WriteFailureRun::run() {
         const int keptBefore = shownBefore ? _saved.findsIn(gameFileOf(*shownBefore)) : 0;
         _winsBeforeSpace = shownBefore ? _saved.number(winsOf(*shownBefore)) : 0;
         const int64_t countedBefore = _saved.number(kTotalFound);
-        play(kStepsWithSpace);
+        play(kMostStepsWithSpace, [&] {
+            const auto& shown = _player->progress();
+            return shownBefore && shown && shown->name == shownBefore->name &&
+                   shown->found > shownBefore->found;
+        });
         _player->wait(kRingTime, RealClock::now() + kHang);
         _player->tree(RealClock::now() + kHang);
         const auto shownAfter = _player->progress();
@@ -109,6 +120,7 @@ WriteFailureOutcome WriteFailureRun::run() {
             // A find saves the whole game, with the finds that the full disk kept from it before.
             _foundWithSpace = {gameFileOf(*shownAfter), made > 0 ? shownAfter->found : keptBefore};
             _countedWithSpace = countedBefore + made;
+            _madeWithSpace = made;
         }
     }
     endGame();
@@ -204,8 +216,15 @@ bool WriteFailureRun::hasFailed() const {
 
 void WriteFailureRun::endGame() {
     if (!_drive) return;
-    const bool ended = _drive->hasEnded() || _drive->finish();
-    if (!ended) fault(_part + ": the game did not end well");
+    if (!_drive->hasEnded()) {
+        switch (_drive->finish(RealClock::now() + kHang)) {
+            case DriveProcess::Ending::Well: break;
+            case DriveProcess::Ending::Badly: fault(_part + ": the game did not end well"); break;
+            case DriveProcess::Ending::Killed:
+                fault(_part + ": the game did not end by itself, and was killed");
+                break;
+        }
+    }
     _drive.reset();
     _player.reset();
     _counted = 0;
@@ -225,6 +244,7 @@ void WriteFailureRun::check(const SavedGame& now, const SavedGame& before, const
 /// Once there is space again, what the game shows is what it keeps.
 void WriteFailureRun::checkSavesAgain() {
     if (!_foundWithSpace) return;
+    _outcome.checkedSavesAgain = _madeWithSpace > 0;
     const auto& [file, wanted] = *_foundWithSpace;
     const int kept = _saved.findsIn(file);
     // A win, stored at last, rightly deletes the file.

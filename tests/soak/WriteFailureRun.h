@@ -39,6 +39,8 @@ struct WriteFailureOutcome {
     bool failed = false;
     bool won = false;
     bool downloaded = false;
+    /// Whether the game found something once there was space again and the check that it saved that ran.
+    bool checkedSavesAgain = false;
     std::vector<std::string> faults;
 };
 
@@ -79,6 +81,8 @@ private:
     SavedGame _saved;
     /// The game file of the picture played once space had returned, and how many finds it must then hold.
     std::optional<std::pair<std::string, int>> _foundWithSpace;
+    /// The finds that the game made then.
+    int _madeWithSpace = 0;
     /// Its wins before, for a win then deletes it.
     int64_t _winsBeforeSpace = 0;
     /// And how many finds of all time "properties.db" must then count.

@@ -5,13 +5,15 @@
 //
 // A first run counts the calls; then each case runs the same play, which the pass's seed fixes, with one
 // call failing: each call made before there was space again, once and from then on. The long run takes all
-// of them, a few side by side, in an order of the seed's until its time is up; the short one a fixed sample
-// spread evenly over the play.
+// of them, the short one a fixed sample spread evenly over the play; either runs its cases a few side by
+// side, in an order of the seed's, until its time is up, so that a budget cut short drops cases from all
+// over the play.
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -35,6 +37,8 @@ private:
     std::vector<WriteFailure> casesOf(long calls);
     void runCases(const std::vector<WriteFailure>& cases);
     void report(const WriteFailure& failing, const WriteFailureOutcome& outcome);
+    /// Of the pass as a whole.
+    void fault(const std::string& what);
 
     const SoakOptions& _options;
     engine::Random _chance;
@@ -43,6 +47,9 @@ private:
     PassResult _result;
     int _failedRuns = 0;
     int _wins = 0;
+    /// Cases, not the counting run, in which the game found something once there was space again and
+    /// the check that it saved that ran.
+    int _checkedSavesAgain = 0;
 };
 
 PassResult WritesPass::run() {
@@ -52,10 +59,19 @@ PassResult WritesPass::run() {
         counted.calls, counted.failable, counted.won ? "it wins" : "it does not win",
         counted.downloaded ? "it downloads" : "it downloads nothing");
     report({}, counted);
+    // Else the cases would not test what the pass is for.
+    if (counted.failable == 0)
+        fault("the counting run saw no call that can fail: the failing library did not take hold");
+    if (!counted.won) fault("the play does not win");
+    if (!counted.downloaded) fault("the play downloads nothing");
     const std::vector<WriteFailure> cases = casesOf(counted.failable);
     runCases(cases);
-    std::printf("writes: %d of %zu cases run; %d failed a call, %d of them won\n", _result.rounds - 1,
-                cases.size(), _failedRuns, _wins);
+    std::printf(
+        "writes: %d of %zu cases run; %d failed a call, %d of them won; %d checked a find saved once "
+        "there was space again\n",
+        _result.rounds - 1, cases.size(), _failedRuns, _wins, _checkedSavesAgain);
+    // Else the pass would stay green while one of its promises went unchecked.
+    if (_checkedSavesAgain == 0) fault("the check that the game saves again never ran");
     return _result;
 }
 
@@ -70,7 +86,7 @@ std::vector<WriteFailure> WritesPass::casesOf(long calls) {
             cases.push_back({.call = call, .forever = forever, .io = _chance.integer(0, 1) == 1});
         }
     }
-    if (!sampled) std::shuffle(cases.begin(), cases.end(), _chance);
+    std::shuffle(cases.begin(), cases.end(), _chance);
     return cases;
 }
 
@@ -91,10 +107,17 @@ void WritesPass::report(const WriteFailure& failing, const WriteFailureOutcome& 
     ++_result.rounds;
     if (outcome.failed) ++_failedRuns;
     if (outcome.failed && outcome.won) ++_wins;
+    if (failing.call > 0 && outcome.checkedSavesAgain) ++_checkedSavesAgain;
     for (const std::string& fault : outcome.faults) {
         ++_result.faults;
         std::printf("writes: fault with %s: %s\n", failing.describe().c_str(), fault.c_str());
     }
+    std::fflush(stdout);
+}
+
+void WritesPass::fault(const std::string& what) {
+    ++_result.faults;
+    std::printf("writes: fault: %s\n", what.c_str());
     std::fflush(stdout);
 }
 
