@@ -171,7 +171,7 @@ TEST_F(QuantileManagerTest, TheFileOfAnEarlierDayLoadsAndIsFetchedAnew) {
     EXPECT_THAT(manager().buckets(), IsEmpty());
     EXPECT_EQ(manager().time(), 0);
 
-    const std::string damaged = "\xc1\x00";
+    const std::string damaged("\xc1\x00", 2);
     ASSERT_TRUE(engine::Files::shared().write(QuantileManager::getDataFile(), engine::asBytes(damaged)));
     restartEngine();
     EXPECT_THAT(manager().buckets(), IsEmpty());
