@@ -1,5 +1,6 @@
 #include "Classes/app/AppFonts.h"
 
+#include "Classes/ui/NumberFont.h"
 #include "engine/core/Singleton.h"
 #include "framework/AppHooks.h"
 #include "framework/text/Language.h"
@@ -7,7 +8,8 @@
 namespace {
 
 constexpr char kRegularFontFile[] = "fonts/Nunito-Bold.ttf";
-constexpr char kBoldFontFile[] = "fonts/Nunito-Black.ttf";
+/// Numbers are set in the bold face.
+constexpr const char* kBoldFontFile = kNumberFont;
 
 struct FontSwitch {
     bool allowsFontFiles = true;

@@ -8,6 +8,7 @@
 #include "Classes/game/picture/TreasureWidget.h"
 #include "Classes/model/challenge/ChallengeCollection.h"
 #include "Classes/model/challenge/ChallengePuzzleData.h"
+#include "Classes/ui/NumberFont.h"
 #include "Classes/ui/Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
@@ -64,7 +65,7 @@ void ChallengeGameFooter::makeFoundProgress() {
         _foundRing->setPercentage(0);
     }
 
-    _foundLabel = makeTTF(this, "", "fonts/Nunito-Black.ttf", 36, kText);
+    _foundLabel = makeTTF(this, "", kNumberFont, 36, kText);
     _foundLabel->setPosition({position.x, 24});
     showFoundCount();
 }

@@ -116,14 +116,15 @@ public:
     void onKeyReleased(engine::Key key, engine::Event& event);
 
 protected:
-    /// What the header calls the game.
+    /// What the header, the strip of the bottom bar above the footer, calls the game.
     virtual std::string getPuzzleName() const;
 
     // A mode's own sprite sheets. They stay loaded when one game follows another.
     virtual void loadCustomResources() {}
     virtual void unloadCustomResources() {}
 
-    /// Builds the header in `_footerBackground`.
+    /// Builds the header in `_footerBackground`, the strip above the footer: the game's name at its marker,
+    /// and what a mode shows there of its progress.
     virtual void makeTreasureProgress();
     /// Sets `_footer` to a new child of `_footerBackground`.
     virtual void createFooter();
@@ -146,7 +147,7 @@ protected:
     // All are descendants.
     PictureWidget* _picture = nullptr;
     TreasureFoundPopup* _foundPopup = nullptr;
-    /// The bar that holds the header and the footer.
+    /// The bar at the bottom of the screen: the header on top, and the footer below it.
     engine::Node* _footerBackground = nullptr;
     GameFooter* _footer = nullptr;
 

@@ -19,6 +19,7 @@
 #include "engine/core/Clock.h"
 #include "framework/nodes/Factories.h"
 #include "framework/online/UpdateChecker.h"
+#include "framework/util/Dates.h"
 
 using namespace engine;
 using namespace qelvar;
@@ -39,7 +40,7 @@ enum PopupStep : int {
 bool wasPromotedToday(const char* key) {
     const auto last = static_cast<std::time_t>(Settings::getInt(key, 0));
     const std::time_t now = Clock::shared().now();
-    return now < last || DailyTaskManager::dayNumber(now) == DailyTaskManager::dayNumber(last);
+    return now < last || isSameDay(now, last);
 }
 
 void notePromotion(const char* key) {

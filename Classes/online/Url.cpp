@@ -1,6 +1,7 @@
 #include "Classes/online/Url.h"
 
 #include "Classes/online/UrlSyntax.h"
+#include "framework/text/Split.h"
 
 using namespace url_syntax;
 
@@ -99,7 +100,7 @@ Url::Query readQuery(std::string_view query, const std::string& text) {
 
 std::string hostByVersion(const std::string& decodedHost, uint8_t version) {
     if (version == Url::kIpv6) return canonicalIpv6(decodedHost);
-    if (version == Url::kRegisteredName) return lowerCased(decodedHost);
+    if (version == Url::kRegisteredName) return qelvar::lowerCased(decodedHost);
     return decodedHost;
 }
 
@@ -120,7 +121,7 @@ Url::Parts Url::parseText(const std::string& text) {
     if (text[mark] == ':') {
         parts.scheme = text.substr(0, mark);
         if (!isScheme(parts.scheme)) refuseIn("Scheme", text);
-        parts.scheme = lowerCased(parts.scheme);
+        parts.scheme = qelvar::lowerCased(parts.scheme);
         rest.remove_prefix(mark + 1);
     }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/online/Url.h"
 #include "Classes/online/UrlSyntax.h"
+#include "framework/text/Split.h"
 
 using namespace url_syntax;
 
@@ -33,7 +34,7 @@ void Url::replace(std::string& part, std::string value) {
 Url& Url::scheme(const std::string& scheme) {
     check(isScheme(scheme), "Invalid scheme", scheme);
     parts();
-    const std::string lower = lowerCased(scheme);
+    const std::string lower = qelvar::lowerCased(scheme);
     if (lower == _parts.scheme) return *this;
     replace(_parts.scheme, lower);
     if (isDefaultPort(_parts.scheme, _parts.port)) _parts.port.clear();
@@ -68,7 +69,7 @@ Url& Url::host(const std::string& host, uint8_t version) {
         kind = kIpv6;
     } else {
         check(allIn(host, kHostSet), "Invalid host", host);
-        stored = lowerCased(host);
+        stored = qelvar::lowerCased(host);
     }
     if (kind == _parts.ipVersion && stored == _parts.host) return *this;
     _parts.host = std::move(stored);

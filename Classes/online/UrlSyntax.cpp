@@ -260,12 +260,4 @@ std::string withoutDotSegments(std::string_view path) {
     return out;
 }
 
-std::string lowerCased(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 }  // namespace url_syntax

@@ -47,6 +47,5 @@ bool looksLikeIpv6(std::string_view text);
 /// space.
 std::string decoded(std::string_view text, bool queryForm = false);
 std::string withoutDotSegments(std::string_view path);
-std::string lowerCased(std::string_view text);
 
 }  // namespace url_syntax

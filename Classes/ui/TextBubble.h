@@ -6,7 +6,9 @@
 #include "engine/text/Label.h"
 
 /// A speech bubble that names the thing at its arrow. It fades at the next touch or turn of the mouse
-/// wheel, which it lets through, and then stays in its scene unseen.
+/// wheel, which it lets through, and then stays in its scene unseen. This is the one the game's screens show;
+/// the framework's `zqui::TextBubble`, which can be given a margin and be shown or dismissed at will, is not
+/// used here.
 class TextBubble : public engine::NineSlice {
 public:
     /// A new bubble on top of the node. Null is ignored.

@@ -36,10 +36,6 @@ std::string urlIn(const Json& data) {
     return valueOf<std::string>(member(data, "url")).value_or("");
 }
 
-std::string fileMd5(const std::string& path) {
-    return md5(Files::shared().readText(path).value_or(""));
-}
-
 }  // namespace
 
 void FeedbackDialog::onEnter() {
@@ -151,7 +147,11 @@ void FeedbackDialog::uploadNext(const std::function<void(bool)>& callback) {
     if (uploadQueue.empty()) return callback(true);
     const std::string path = uploadQueue.front();
     uploadQueue.pop_front();
-    const Json request = {{"access", kAccess}, {"md5", fileMd5(path)}, {"token", uploadToken}};
+    // A picture that cannot be read ends the chain as a failed upload does, so that no report goes without
+    // it.
+    const std::optional<std::string> digest = fileMd5(path);
+    if (!digest) return callback(false);
+    const Json request = {{"access", kAccess}, {"md5", *digest}, {"token", uploadToken}};
     WeakPtr<FeedbackDialog> weak(this);
     POST(kPreUploadFileUrl, request, [weak, path, callback](bool ok, const std::string& text) {
         if (FeedbackDialog* dialog = weak.get()) dialog->onPreUploadReply(path, ok, text, callback);

@@ -4,6 +4,7 @@
 
 #include "engine/text/Fonts.h"
 #include "framework/AppHooks.h"
+#include "framework/util/Numbers.h"
 
 namespace qelvar {
 
@@ -42,11 +43,6 @@ void setFace(Label* label, const Face& face) {
 bool fits(const Label* label, Size box) {
     const Size size = label->contentSize();
     return size.width <= box.width && size.height <= box.height;
-}
-
-/// What brings a length within its limit: 1 for one that already is.
-float shrinkFactor(float length, float limit) {
-    return length > limit && length > 0 ? limit / length : 1;
 }
 
 }  // namespace

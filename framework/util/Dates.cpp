@@ -28,20 +28,6 @@ std::time_t now() {
     return engine::Clock::shared().now();
 }
 
-std::tm localFields(std::time_t time) {
-    time = std::clamp(time, -kFarthestTime, kFarthestTime);
-    tzset();  // The player may have travelled, and `localtime_r` does not look.
-    std::tm fields{};
-    localtime_r(&time, &fields);
-    return fields;
-}
-
-/// Summer time counts if it is in force on the date of the fields, whichever date they were made from.
-std::time_t localTimeOf(std::tm fields) {
-    fields.tm_isdst = -1;
-    return std::mktime(&fields);
-}
-
 std::tm fieldsOf(LocalDate date) {
     return {.tm_mday = date.day, .tm_mon = date.month - 1, .tm_year = date.year - kBaseYear};
 }
@@ -66,6 +52,19 @@ float elapsed(std::time_t since) {
 }
 
 // ---- The local day
+
+std::tm localFields(std::time_t time) {
+    time = std::clamp(time, -kFarthestTime, kFarthestTime);
+    tzset();  // The player may have travelled, and `localtime_r` does not look.
+    std::tm fields{};
+    localtime_r(&time, &fields);
+    return fields;
+}
+
+std::time_t localTimeOf(std::tm fields) {
+    fields.tm_isdst = -1;
+    return std::mktime(&fields);
+}
 
 LocalDate localDate(std::time_t time) {
     const std::tm fields = localFields(time);

@@ -17,6 +17,13 @@ float elapsed(std::time_t since);
 
 // ---- The local day
 
+/// The fields of the time in the zone that the device has now. A time from a damaged record is first kept
+/// within the years 0 to 9999.
+std::tm localFields(std::time_t time);
+/// The fields, out of range or not, as a time: a day past the month's end is carried into the next, and
+/// summer time counts if it is in force on the date that they come to, whichever date they were made from.
+std::time_t localTimeOf(std::tm fields);
+
 struct LocalDate {
     int year = 1970;
     int month = 1;

@@ -15,10 +15,6 @@ public:
     /// A listener that is added twice is called twice.
     void add(Listener* listener) { _entries.push_back({listener, _nextSerial++}); }
 
-    void addIfAbsent(Listener* listener) {
-        if (!contains(listener)) add(listener);
-    }
-
     /// Removes the first occurrence, if any.
     void remove(const Listener* listener) {
         const auto entry = std::ranges::find(_entries, listener, &Entry::listener);

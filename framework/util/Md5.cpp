@@ -4,6 +4,18 @@
 
 using namespace engine;
 
+namespace {
+
+/// 32 lower-case hexadecimal digits.
+std::string hexOf(const Md5Digest& digest) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const uint8_t byte : digest) text += {kDigits[byte / 16], kDigits[byte % 16]};
+    return text;
+}
+
+}  // namespace
+
 MD5::MD5(std::string_view text) {
     _hasher.add(asBytes(text));
     finalize();
@@ -27,11 +39,7 @@ MD5& MD5::finalize() {
 }
 
 std::string MD5::hexdigest() const {
-    constexpr char kDigits[] = "0123456789abcdef";
-    if (!_digest) return {};
-    std::string text;
-    for (const uint8_t byte : *_digest) text += {kDigits[byte / 16], kDigits[byte % 16]};
-    return text;
+    return _digest ? hexOf(*_digest) : std::string();
 }
 
 std::ostream& operator<<(std::ostream& out, const MD5& digest) {
@@ -51,6 +59,11 @@ std::string computeMD5(std::string_view text) {
 std::string computeFileMD5(const std::string& path) {
     const auto digest = md5OfFile(path);
     return digest ? toBase64(*digest) : std::string();
+}
+
+std::optional<std::string> fileMd5(const std::string& path) {
+    const auto digest = md5OfFile(path);
+    return digest ? std::optional(hexOf(*digest)) : std::nullopt;
 }
 
 }  // namespace qelvar

@@ -44,5 +44,7 @@ namespace qelvar {
 std::string computeMD5(std::string_view text);
 /// The same for a whole file; empty when it cannot be read.
 std::string computeFileMD5(const std::string& path);
+/// A whole file's digest in the form of `md5`; nothing when it cannot be read.
+std::optional<std::string> fileMd5(const std::string& path);
 
 }  // namespace qelvar

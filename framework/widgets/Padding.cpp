@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/util/Numbers.h"
+
 namespace qelvar {
 
 using engine::Rect;
@@ -28,10 +30,6 @@ Span wrap(float child, float before, float after, float min, float max) {
         span.length = min;
     }
     return span;
-}
-
-float shrinkFactor(float length, float room) {
-    return length > room ? room / length : 1;
 }
 
 }  // namespace

@@ -170,6 +170,21 @@ TEST_F(FeedbackFormTest, AFailedReportKeepsTheFormAndItsUploads) {
     EXPECT_FALSE(formIsUp());
 }
 
+TEST_F(FeedbackFormTest, APictureThatCannotBeReadSendsNoReport) {
+    const std::string kept = pick("img_guide_box.png");
+    const std::string gone = pick("img_guide_daily.png");
+    std::filesystem::remove(gone);
+    fill();
+    submit();
+
+    EXPECT_THAT(requests("/api/v1/preUpload"), SizeIs(1)) << "only the picture that is still there";
+    EXPECT_THAT(requests(kReportPath), IsEmpty());
+    EXPECT_TRUE(formIsUp());
+    EXPECT_EQ(count("qelvar::exp::LoadingLayer"), 0u);
+    EXPECT_EQ(count("qelvar::PictureItem"), 2u);
+    EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
 TEST_F(FeedbackFormTest, ALateReplyFindsTheFormGone) {
     fill();
     server().addFault(kReportPath, {.held = true});

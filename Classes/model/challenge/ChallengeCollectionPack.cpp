@@ -27,7 +27,10 @@ constexpr char kSoundTable[] = "sfx_config";
 constexpr char kSoundsFolder[] = "sfx";
 constexpr char kSoundExtension[] = ".mp3";
 
-/// A name that the pack gives to a sound must stay a file of the sounds folder.
+/// A name that the pack gives to a sound must stay a file of the sounds folder. Stricter than
+/// `engine::staysInFolder`: the sounds lie directly in the folder, so a name holds no separator at all (the
+/// name of a folder in the pack ends in one), and ':' and NUL, which some systems read as a drive or an end,
+/// are refused too.
 bool isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos &&
            name.find('\0') == std::string::npos;

@@ -71,7 +71,6 @@ public:
 private:
     void fetchPack(ChallengeCollection* collection);
     void onPackFetched(ChallengeCollection* collection, bool ok);
-    void endFetch();
 
     std::map<int, int> _startCounts;
     std::map<int, int> _finishCounts;

@@ -5,6 +5,7 @@
 #include "Classes/model/player/DbHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Singleton.h"
+#include "framework/util/Dates.h"
 
 namespace {
 
@@ -22,16 +23,14 @@ EventTaskManager::EventTaskManager() {
 }
 
 std::time_t EventTaskManager::getOpenTime(const EventTaskPuzzle& task, std::time_t finish) {
-    std::tm date{};
-    localtime_r(&finish, &date);
-    // mktime carries a day beyond the month's end into the next month, and decides daylight saving itself, so
-    // that the task opens at its hour of local time all year.
+    std::tm date = qelvar::localFields(finish);
+    // A day beyond the month's end is carried into the next month, and summer time is decided for the new
+    // date, so that the task opens at its hour of local time all year.
     date.tm_mday += task.interval;
     date.tm_hour = task.openHour;
     date.tm_min = 0;
     date.tm_sec = 0;
-    date.tm_isdst = -1;
-    return std::mktime(&date);
+    return qelvar::localTimeOf(date);
 }
 
 int EventTaskManager::getNextOpenTimeInSeconds(const EventTaskPuzzle* task) {

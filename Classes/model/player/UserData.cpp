@@ -68,7 +68,7 @@ Values::value_type raised(const std::string& key, int64_t amount) {
 Values storedNumbers() {
     Values numbers;
     for (const auto& [key, value] : qelvar::members(store().getAll())) {
-        if (value.is_number()) numbers.emplace(key, value.get<int>());
+        if (const auto number = qelvar::valueOf<int>(value)) numbers.emplace(key, *number);
     }
     return numbers;
 }

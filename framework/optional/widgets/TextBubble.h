@@ -11,6 +11,8 @@ namespace zqui {
 
 /// A name bubble with an arrow, shown above or to the left of a node and kept clear of the screen's sides.
 /// The next touch anywhere, which it lets through, fades it away; it then stays in its scene unseen.
+/// The game's screens show their own bubble, `::TextBubble` in Classes/ui/; this one, which can be given a
+/// margin and be shown or dismissed at will, is shown by none of them.
 class TextBubble : public engine::NineSlice {
 public:
     /// The space around the text inside the bubble; left and right are also kept free at the screen's sides.

@@ -20,6 +20,8 @@ TEST_F(SmallHelpersTest, DigestsComeInHexadecimalAndInBase64) {
     EXPECT_EQ(computeMD5("abc"), "kAFQmDzST7DWlj99KOF/cg==");
     EXPECT_EQ(computeFileMD5("abc.txt"), computeMD5("abc"));
     EXPECT_EQ(computeFileMD5("missing.txt"), "");
+    EXPECT_EQ(fileMd5("abc.txt"), md5("abc"));
+    EXPECT_EQ(fileMd5("missing.txt"), std::nullopt);
 
     MD5 digest("something else");
     digest.init();
