@@ -1,7 +1,5 @@
 #include "desktop/java/JavaStandIn.h"
 
-#include <strings.h>
-
 #include <utility>
 
 #include "bridge/JavaClasses.h"
@@ -11,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/ZipArchive.h"
 #include "engine/java/Java.h"
+#include "engine/net/WebAddress.h"
 
 namespace desktop {
 
@@ -24,13 +23,6 @@ using Text = std::string;
 
 constexpr float kTouchSlopPixels = 16;
 constexpr int kLongPressMilliseconds = 500;
-
-bool isWebAddress(const std::string& url) {
-    const auto beginsWith = [&](std::string_view scheme) {
-        return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
-    };
-    return beginsWith("http://") || beginsWith("https://");
-}
 
 /// A path inside the app's package may begin with the name of the package's asset folder.
 std::string assetPath(const std::string& path) {
@@ -185,7 +177,7 @@ void JavaStandIn::addDevice(const JavaStandInOptions& options) {
 
 void JavaStandIn::addLinks(std::function<void(const std::string&)> openUrl) {
     add(kPlatformClass, "openLink", std::function([openUrl = std::move(openUrl)](const Text& url) {
-            if (!isWebAddress(url)) {
+            if (!WebAddress::fromText(url)) {
                 logInfo("Not opening %s: it is no http or https address", url.c_str());
             } else if (openUrl) {
                 openUrl(url);

@@ -57,17 +57,18 @@ void FrameLoop::handle(const SDL_Event& event) {
             default: followWindowSize(); break;
         }
     }
+    if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) return handleDrop(event.drop);
     if (_minimised) return;
-    if (event.type == SDL_DROPFILE) return handleDrop(event.drop);
     _card ? handleOnCard(event) : _input.handle(event);
 }
 
-/// A file dropped while the game waits for a picture is the one that the player picks.
+/// A file dropped on the shown window while the game waits for a picture is the one that the player picks.
+/// SDL's copy of the name, or of dropped text, is freed whatever becomes of the drop.
 void FrameLoop::handleDrop(const SDL_DropEvent& event) {
     if (!event.file) return;
-    const std::string file = event.file;
+    const std::string dropped = event.file;
     SDL_free(event.file);
-    if (_java.takeImagePick()) handOverPickedImage(file);
+    if (event.type == SDL_DROPFILE && !_minimised && _java.takeImagePick()) handOverPickedImage(dropped);
 }
 
 // It acts on releases, so that the game hears no half of a click or key.

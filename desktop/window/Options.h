@@ -10,7 +10,7 @@ namespace desktop {
 
 struct Options {
     std::string dataFolder;
-    /// When empty, a local server is started.
+    /// When empty, a local server is started, unless `offline` is set: then there is no server at all.
     std::string serverOrigin;
     bool offline = false;
     /// None: as large as fits the screen.

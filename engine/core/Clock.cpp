@@ -7,11 +7,9 @@ using namespace std::chrono;
 Clock::Clock(std::optional<std::time_t> manualStart) : _manualStart(manualStart) {}
 
 std::time_t Clock::now() const {
-    return system_clock::to_time_t(wallTime());
-}
-
-system_clock::time_point Clock::wallTime() const {
-    return (_manualStart ? system_clock::from_time_t(*_manualStart) : system_clock::now()) + advanced();
+    const auto wallTime =
+        (_manualStart ? system_clock::from_time_t(*_manualStart) : system_clock::now()) + advanced();
+    return system_clock::to_time_t(time_point_cast<system_clock::duration>(wallTime));
 }
 
 steady_clock::time_point Clock::steadyTime() const {

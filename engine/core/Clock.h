@@ -17,7 +17,6 @@ public:
 
     /// Seconds since the epoch.
     std::time_t now() const;
-    std::chrono::system_clock::time_point wallTime() const;
     std::chrono::steady_clock::time_point steadyTime() const;
 
     /// Moves both clocks on.

@@ -7,7 +7,7 @@ constexpr size_t kConversionReferences = 4;
 
 // Each of these leaves its local references to the caller's frame.
 
-jstring decodeUtf8(JNIEnv* env, std::string_view text) {
+jstring javaStringFromUtf8(JNIEnv* env, std::string_view text) {
     jbyteArray bytes = newBytes(env, asBytes(text));
     if (!bytes) return nullptr;
     jclass type = env->FindClass("java/lang/String");
@@ -15,7 +15,7 @@ jstring decodeUtf8(JNIEnv* env, std::string_view text) {
     return static_cast<jstring>(env->NewObject(type, constructor, bytes, env->NewStringUTF("UTF-8")));
 }
 
-jbyteArray encodeUtf8(JNIEnv* env, jstring string) {
+jbyteArray utf8BytesOfJavaString(JNIEnv* env, jstring string) {
     jmethodID getBytes = env->GetMethodID(env->GetObjectClass(string), "getBytes", "(Ljava/lang/String;)[B");
     jobject bytes = env->CallObjectMethod(string, getBytes, env->NewStringUTF("UTF-8"));
     return env->ExceptionCheck() ? nullptr : static_cast<jbyteArray>(bytes);
@@ -25,13 +25,13 @@ jbyteArray encodeUtf8(JNIEnv* env, jstring string) {
 
 jstring newString(JNIEnv* env, std::string_view text) {
     if (env->PushLocalFrame(kConversionReferences) != JNI_OK) return nullptr;
-    return static_cast<jstring>(env->PopLocalFrame(decodeUtf8(env, text)));
+    return static_cast<jstring>(env->PopLocalFrame(javaStringFromUtf8(env, text)));
 }
 
 std::string readString(JNIEnv* env, jstring string) {
     if (!string) return {};
     const LocalFrame frame(env, kConversionReferences);
-    return std::string(asText(readBytes(env, encodeUtf8(env, string))));
+    return std::string(asText(readBytes(env, utf8BytesOfJavaString(env, string))));
 }
 
 jbyteArray newBytes(JNIEnv* env, ByteView bytes) {

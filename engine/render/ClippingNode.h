@@ -16,7 +16,7 @@ public:
     /// The stencil must have no parent. The one that it replaces is cleaned up.
     void setStencil(Node* stencil);
 
-    bool isInverted() const { return _inverted; }
+    /// Inverted, the children show only where the stencil does not cover. Off unless set.
     void setInverted(bool inverted) { _inverted = inverted; }
 
     /// The stencil covers the pixels where its alpha, from 0 to 1, is above this; one half unless set.

@@ -15,9 +15,6 @@ public:
     /// The width is in points, and lies evenly on both sides of a line.
     explicit DrawNode(float lineWidth = 2) : _lineWidth(lineWidth) {}
 
-    /// For the lines that are drawn from now on.
-    void setLineWidth(float width) { _lineWidth = width; }
-
     void drawLine(Vec2 from, Vec2 to, Color color);
     void drawRectOutline(const Rect& rect, Color color);
     void drawSolidCircle(Vec2 centre, float radius, int segments, Color color);

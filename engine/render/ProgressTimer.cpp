@@ -68,12 +68,11 @@ Piece cutToRect(const Piece& piece, const Rect& area) {
     return piece.cut(low, {1, 0}).cut(low, {0, 1}).cut(high, {-1, 0}).cut(high, {0, -1});
 }
 
-/// The wedge between two angles, in turns from the top and at most half a turn apart. `sense` is 1 for
-/// clockwise and -1 for anticlockwise.
-Piece cutToWedge(const Piece& piece, Vec2 centre, float from, float to, float sense) {
-    const auto onwards = [sense](float turns) {
+/// The wedge between two angles, clockwise in turns from the top and at most half a turn apart.
+Piece cutToWedge(const Piece& piece, Vec2 centre, float from, float to) {
+    const auto onwards = [](float turns) {
         const float radians = turns * 2 * std::numbers::pi_v<float>;
-        return Vec2(sense * std::cos(radians), -std::sin(radians));
+        return Vec2(std::cos(radians), -std::sin(radians));
     };
     return piece.cut(centre, onwards(from)).cut(centre, -onwards(to));
 }
@@ -105,8 +104,7 @@ void ProgressTimer::setBarChangeRate(Vec2 rate) {
 Rect ProgressTimer::barArea() const {
     const Vec2 whole = contentSize().toVec2();
     const Vec2 missing = whole * _barChangeRate * (1 - _percentage / 100);
-    const Vec2 source = _reversed ? 1.0f - _midpoint : _midpoint;
-    return Rect::from(missing * source, {whole.x - missing.x, whole.y - missing.y});
+    return Rect::from(missing * _midpoint, {whole.x - missing.x, whole.y - missing.y});
 }
 
 void ProgressTimer::draw(Renderer& renderer, const Transform& toWorld, bool) {
@@ -121,8 +119,8 @@ void ProgressTimer::draw(Renderer& renderer, const Transform& toWorld, bool) {
     const float turns = _percentage / 100;
     for (const float from : {0.0f, 0.5f}) {
         if (turns <= from) break;
-        const Piece wedge = cutToWedge(Piece(*quad), _midpoint * contentSize().toVec2(), from,
-                                       std::min(turns, from + 0.5f), _reversed ? -1 : 1);
+        const Piece wedge =
+            cutToWedge(Piece(*quad), _midpoint * contentSize().toVec2(), from, std::min(turns, from + 0.5f));
         wedge.draw(renderer, texture, toWorld);
     }
 }

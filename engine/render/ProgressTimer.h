@@ -34,12 +34,7 @@ public:
     void setMidpoint(Vec2 midpoint);
 
     /// How much of a bar's width and height depends on the percentage, from 0 to 1; all unless set.
-    Vec2 barChangeRate() const { return _barChangeRate; }
     void setBarChangeRate(Vec2 rate);
-
-    /// Reversed, a sweep goes anticlockwise and a bar grows from the opposite side.
-    bool isReversed() const { return _reversed; }
-    void setReversed(bool reversed) { _reversed = reversed; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld, bool moved) override;
@@ -53,7 +48,6 @@ private:
     float _percentage = 0;
     Vec2 _midpoint{0.5f, 0.5f};
     Vec2 _barChangeRate{1, 1};
-    bool _reversed = false;
 };
 
 }  // namespace engine

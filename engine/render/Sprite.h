@@ -37,7 +37,6 @@ public:
 
     // Flipping mirrors the picture within its box, and leaves the children alone.
     bool isFlippedX() const { return _flippedX; }
-    bool isFlippedY() const { return _flippedY; }
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     void setFlippedY(bool flipped) { _flippedY = flipped; }
 

@@ -56,11 +56,6 @@ void SpriteFrameCache::removeSheetText(std::string_view plist, std::string_view 
     for (const SpriteSheet::Frame& frame : sheet->frames) remove(frame.name);
 }
 
-void SpriteFrameCache::removeAll() {
-    _frames.clear();
-    _completeFiles.clear();
-}
-
 SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
     const auto entry = _frames.find(name);
     return entry == _frames.end() ? nullptr : entry->second.frame.get();

@@ -28,8 +28,6 @@ public:
     bool addSheetText(std::string_view plist, Texture* texture, std::string_view source = "(text)");
     void removeSheetText(std::string_view plist, std::string_view source = "(text)");
 
-    void removeAll();
-
     /// Null when there is none; that is no error.
     SpriteFrame* find(const std::string& name) const;
 

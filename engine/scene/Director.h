@@ -32,7 +32,6 @@ public:
     // While stopped, a frame does nothing at all.
     void startAnimation() { _animating = true; }
     void stopAnimation() { _animating = false; }
-    bool isAnimating() const { return _animating; }
 
     /// Ends the program.
     void end();

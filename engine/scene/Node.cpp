@@ -297,12 +297,8 @@ void Node::runAction(Action* action, int tag) {
     runAction(action);
 }
 
-void Node::stopAction(Action* action) {
-    ActionRunner::shared().stop(this, action);
-}
-
 void Node::stopActionByTag(int tag) {
-    stopAction(actionByTag(tag));
+    ActionRunner::shared().stop(this, actionByTag(tag));
 }
 
 void Node::stopAllActions() {

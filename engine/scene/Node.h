@@ -174,7 +174,6 @@ public:
     /// Null is ignored.
     void runAction(Action* action);
     void runAction(Action* action, int tag);
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     void stopAllActions();
     Action* actionByTag(int tag) const;

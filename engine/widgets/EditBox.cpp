@@ -110,7 +110,6 @@ void EditBox::onFocusLost() {
     Input::shared().removeListener(std::exchange(_keyWatcher, nullptr).get());
     unschedule(kBlinkKey);
     _caretLit = false;
-    if (_delegate) _delegate->editBoxEditingDidEnd(this);
 }
 
 void EditBox::watchInput() {

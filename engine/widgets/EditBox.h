@@ -22,7 +22,6 @@ enum class InputFlag { None, Password };
 class EditBoxDelegate {
 public:
     virtual void editBoxEditingDidBegin(EditBox* /*box*/) {}
-    virtual void editBoxEditingDidEnd(EditBox* /*box*/) {}
     virtual void editBoxTextChanged(EditBox* /*box*/, const std::string& /*text*/) {}
     /// The return key in a box of one line, just before editing ends.
     virtual void editBoxReturn(EditBox* /*box*/) {}

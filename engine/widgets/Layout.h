@@ -25,7 +25,6 @@ public:
     void setType(Type type);
 
     /// Whether the children are drawn and touched only within the box. Off unless set.
-    bool isClipping() const { return _clipping; }
     void setClipping(bool clipping) { _clipping = clipping; }
 
     void requestLayout() { _needsLayout = true; }

@@ -37,11 +37,9 @@ public:
     void setDirection(Direction direction);
 
     /// Whether the content can be pulled past its ends, and springs back. Off unless set.
-    bool isBounceEnabled() const { return _bounces; }
     void setBounceEnabled(bool enabled) { _bounces = enabled; }
 
     /// On unless set.
-    bool isScrollBarEnabled() const { return _showsScrollBar; }
     void setScrollBarEnabled(bool enabled) { _showsScrollBar = enabled; }
 
     void setScrollCallback(std::function<void(ScrollEvent)> callback) {

@@ -18,7 +18,7 @@ void Widget::setContentSize(Size size) {
 
 void Widget::onExit() {
     Node::onExit();
-    abandonTouch();  // Last, because its callback may remove the widget, which must not exit twice.
+    abandonTouch();  // Last, because a cancelled press may remove the widget, which must not exit twice.
 }
 
 // ---- State and look
@@ -32,11 +32,6 @@ void Widget::setTouchEnabled(bool enabled) {
         Input::shared().removeListener(std::exchange(_listener, nullptr).get());
         abandonTouch();
     }
-}
-
-void Widget::setSwallowsTouches(bool swallows) {
-    _swallows = swallows;
-    if (_listener) _listener->swallows = swallows;
 }
 
 void Widget::setEnabled(bool enabled) {
@@ -83,7 +78,7 @@ bool Widget::hitTest(Vec2 worldPoint) const {
 
 RefPtr<TouchListener> Widget::makeListener() {
     auto listener = makeRef<TouchListener>();
-    listener->swallows = _swallows;
+    listener->swallows = true;  // A touch that it takes is kept from whatever lies below.
     listener->onBegan = [this](Touch& touch, Event&) { return beginTouch(touch); };
     listener->onMoved = [this](Touch& touch, Event&) {
         if (&touch == _touch.get()) onTouchMoved(touch);
@@ -119,7 +114,6 @@ bool Widget::onTouchBegan(Touch& touch) {
     if (!hitTest(touch.location())) return false;
     setHighlighted(true);
     propagateTouch(TouchPhase::Began, this, touch);
-    report(TouchPhase::Began);
     return true;
 }
 
@@ -128,31 +122,23 @@ void Widget::onTouchMoved(Touch& touch) {
     propagateTouch(TouchPhase::Moved, this, touch);
     if (!_touch) return;
     if (!_pressCancelled) setHighlighted(staysPressedAt(touch.location()));
-    report(TouchPhase::Moved);
 }
 
 void Widget::onTouchEnded(Touch& touch) {
     const bool clicks = _highlighted && hitTest(touch.location());
     propagateTouch(TouchPhase::Ended, this, touch);
     setHighlighted(false);
-    report(clicks ? TouchPhase::Ended : TouchPhase::Cancelled);
     if (clicks) onClick();
 }
 
 void Widget::onTouchCancelled(Touch& touch) {
     propagateTouch(TouchPhase::Cancelled, this, touch);
     setHighlighted(false);
-    report(TouchPhase::Cancelled);
 }
-
-// Callbacks are called on copies, because they may replace themselves.
 
 void Widget::onClick() {
+    // On a copy, because the callback may replace itself.
     if (const auto callback = _clickCallback) callback();
-}
-
-void Widget::report(TouchPhase phase) {
-    if (const auto callback = _touchCallback) callback(phase);
 }
 
 // ---- Reporting upwards

@@ -22,10 +22,6 @@ public:
     bool isTouchEnabled() const { return _listener != nullptr; }
     void setTouchEnabled(bool enabled);
 
-    /// Whether a touch that it takes is kept from whatever lies below. On unless set.
-    bool swallowsTouches() const { return _swallows; }
-    void setSwallowsTouches(bool swallows);
-
     /// Whether its touches, and those of the widgets inside it, are reported further up. On unless set.
     bool propagatesTouches() const { return _propagates; }
     void setPropagatesTouches(bool propagates) { _propagates = propagates; }
@@ -41,10 +37,8 @@ public:
     /// Clears the highlight for the rest of the current touch, so that no click follows.
     virtual void cancelPress();
 
-    // A later callback replaces an earlier one.
+    /// A later callback replaces an earlier one.
     void setClickCallback(std::function<void()> callback) { _clickCallback = std::move(callback); }
-    /// Hears `Ended` just before a click, and `Cancelled` when a touch ends without one.
-    void setTouchCallback(std::function<void(TouchPhase)> callback) { _touchCallback = std::move(callback); }
 
     /// Whether a finger at this world point is on the widget: inside its box and every clipping widget
     /// above it, with nothing hidden or disabled on the way up.
@@ -97,16 +91,13 @@ private:
     bool beginTouch(Touch& touch);
     void endTouch(Touch& touch, void (Widget::*handler)(Touch&));
     void abandonTouch();
-    void report(TouchPhase phase);
     void refreshLook();
 
     RefPtr<TouchListener> _listener;
     /// The finger that it follows, if any.
     RefPtr<Touch> _touch;
     std::function<void()> _clickCallback;
-    std::function<void(TouchPhase)> _touchCallback;
     Look _look = Look::Normal;
-    bool _swallows = true;
     bool _propagates = true;
     bool _enabled = true;
     bool _highlighted = false;

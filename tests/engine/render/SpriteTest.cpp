@@ -111,11 +111,6 @@ TEST_F(ProgressTimerTest, ASweepUncoversATrimmedPictureFromTheTop) {
         EXPECT_EQ(lettersAt(points), expected) << percentage;
     }
 
-    timer->setPercentage(37.5f);
-    timer->setReversed(true);
-    EXPECT_EQ(lettersAt(points), ".....BRR.");
-
-    timer->setReversed(false);
     timer->setMidpoint({0, 0});
     timer->setPercentage(12.5f);
     EXPECT_EQ(lettersAt(points), "G....BRR.") << "about a point outside the trimmed picture";
@@ -130,9 +125,6 @@ TEST_F(ProgressTimerTest, ABarGrowsOutOfItsMidpoint) {
     timer->setMidpoint({0, 0.5f});
     timer->setBarChangeRate({1, 0});
     EXPECT_EQ(lettersAt({{19, 5}, {29, 5}, {29, 79}, {30, 5}}), ".BR.");
-    timer->setReversed(true);
-    EXPECT_EQ(lettersAt({{69, 5}, {70, 5}, {99, 79}}), ".YG");
-    timer->setReversed(false);
 
     timer->setMidpoint({1, 0});
     timer->setBarChangeRate({0, 1});

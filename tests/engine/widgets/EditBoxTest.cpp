@@ -33,7 +33,6 @@ protected:
 
 private:
     void editBoxEditingDidBegin(EditBox*) override { heard.push_back("begin"); }
-    void editBoxEditingDidEnd(EditBox*) override { heard.push_back("end"); }
     void editBoxTextChanged(EditBox*, const std::string& text) override { heard.push_back(text); }
     void editBoxReturn(EditBox*) override { heard.push_back("return"); }
 };
@@ -49,7 +48,7 @@ TEST_F(EditBoxTest, ATapPlacesTheCaretAndTheDelegateHearsWhatThePlayerDoes) {
     type("!");
     press(EditKey::Delete);
     press(EditKey::Enter);
-    EXPECT_THAT(heard, ElementsAre("begin", "WiW", "WiW!", "return", "end"));
+    EXPECT_THAT(heard, ElementsAre("begin", "WiW", "WiW!", "return"));
     EXPECT_FALSE(host.textInputArea);
 }
 
@@ -178,6 +177,7 @@ TEST_F(EditBoxTest, EditingEndsWhenThePlayerTurnsAwayAndItsKeysReachNoDialog) {
         },
         [&] { box->removeFromParent(); },
     };
+    const RefPtr<EditBox> kept = box;  // The last way takes it out of the scene.
     for (const auto& turnAway : kWays) {
         heard.clear();
         focus();
@@ -185,7 +185,7 @@ TEST_F(EditBoxTest, EditingEndsWhenThePlayerTurnsAwayAndItsKeysReachNoDialog) {
         EXPECT_FALSE(other->isEditing());
         EXPECT_THAT(heard, ElementsAre("begin"));
         turnAway();
-        EXPECT_THAT(heard, ElementsAre("begin", "end"));
+        EXPECT_FALSE(kept->isEditing());
     }
     EXPECT_EQ(Input::shared().textFocus(), nullptr);
     EXPECT_EQ(keysHeard, 0);

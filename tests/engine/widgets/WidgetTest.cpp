@@ -24,9 +24,6 @@ protected:
 
 TEST_F(WidgetTest, ThePressFollowsTheFingerAndOnlyALiftInsideClicks) {
     Probe* button = addButton(scene);
-    std::vector<TouchPhase> phases;
-    button->setTouchCallback([&](TouchPhase phase) { phases.push_back(phase); });
-
     input().touchDown(0, kCenter);
     moveTo({210, 210});
     moveTo(kOutside);
@@ -34,11 +31,8 @@ TEST_F(WidgetTest, ThePressFollowsTheFingerAndOnlyALiftInsideClicks) {
     input().touchUp(0);
     EXPECT_EQ(button->looks, "pnpn");
     EXPECT_EQ(button->clicks, 1);
-    EXPECT_EQ(phases.back(), TouchPhase::Ended);
 
-    phases.clear();
     drag(kCenter, kOutside, tests::kFrameSeconds);
-    EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Cancelled));
     EXPECT_EQ(button->clicks, 1);
 }
 
@@ -80,10 +74,6 @@ TEST_F(WidgetTest, ASecondFingerAndTheWheelPressNothing) {
     input().touchUp(0);
     EXPECT_EQ(button->clicks, 1);
     EXPECT_EQ(below->looks, "");
-
-    button->setSwallowsTouches(false);
-    tap(kCenter);
-    EXPECT_EQ(below->clicks, 1);
 }
 
 TEST_F(WidgetTest, AnInterruptedPressNeverClicksAndTheNextOneDoes) {
@@ -124,12 +114,19 @@ TEST_F(WidgetTest, AClickMayRemoveItsWidgetAndReplaceItself) {
 }
 
 TEST_F(WidgetTest, AWidgetThatRemovesItselfWhenItsPressIsCancelledExitsOnce) {
-    Probe* button = addButton(scene);
+    class Leaving : public Probe {
+    public:
+        using Probe::Probe;
+
+    protected:
+        void onTouchCancelled(Touch& touch) override {
+            Probe::onTouchCancelled(touch);
+            removeFromParent();
+        }
+    };
+    auto* button = scene->add<Leaving>(Size{100, 100}, kCenter);
     int exits = 0;
     button->setExitCallback([&] { ++exits; });
-    button->setTouchCallback([&](TouchPhase phase) {
-        if (phase == TouchPhase::Cancelled) button->removeFromParent();
-    });
     input().touchDown(0, kCenter);
     scene->removeAllChildren();
     EXPECT_EQ(exits, 1);
