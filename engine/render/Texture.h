@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GLES2/gl2.h>
-
 #include <cstddef>
 #include <memory>
 
@@ -13,12 +11,12 @@ namespace engine {
 class Image;
 class QuadBatch;
 
-/// OpenGL's filter and wrap values; linear and clamped unless set.
+/// OpenGL's own values; linear and clamped unless set.
 struct TextureParameters {
-    unsigned minFilter = GL_LINEAR;
-    unsigned magFilter = GL_LINEAR;
-    unsigned wrapS = GL_CLAMP_TO_EDGE;
-    unsigned wrapT = GL_CLAMP_TO_EDGE;
+    unsigned minFilter = 9729;
+    unsigned magFilter = 9729;
+    unsigned wrapS = 33071;
+    unsigned wrapT = 33071;
 };
 
 /// Premultiplied pixels on the graphics card. Texture coordinate (0, 0) is the image's top left corner.
