@@ -11,7 +11,8 @@ namespace engine {
 class Image;
 class QuadBatch;
 
-/// OpenGL's own values; linear and clamped unless set.
+/// OpenGL's own values, written out so that this header needs no GL header: GL_LINEAR (9729) and
+/// GL_CLAMP_TO_EDGE (33071) unless set.
 struct TextureParameters {
     unsigned minFilter = 9729;
     unsigned magFilter = 9729;
