@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -90,6 +91,24 @@ void dismiss(Game& game, const std::string& dialog) {
 void waitForDialog(Game& game, const std::string& text) {
     game.waitFor(text);
     game.wait(kReplyTime / 4);
+}
+
+/// Plays on until `done`; past the patience, the round fails with `stuck`.
+void waitUntil(Game& game, const std::function<bool()>& done, const WhileWaiting& whileWaiting,
+               const char* stuck) {
+    for (Seconds waited{}; !done(); waited += kGlance) {
+        if (waited > kPatience) throw std::runtime_error(stuck);
+        whileWaiting();
+        game.wait(kGlance);
+    }
+}
+
+/// The answer of a sign-in or a deletion, and then the dialog that asked for it.
+void closeSignResult(Game& game, const std::string& askingDialog) {
+    game.wait(kReplyTime / 4);
+    game.tap("OK");
+    game.waitUntilGone("SignResultDialog");
+    dismiss(game, askingDialog);
 }
 
 /// Gives the first of the texts that came.
@@ -202,10 +221,7 @@ void signIn(Game& game, const WhileWaiting& whileWaiting) {
     waitForDialog(game, "Sign in with Google");
     game.tap("Sign in with Google");
     waitForOneOf(game, {"Signed In", "Failed"}, whileWaiting, "a sign-in");
-    game.wait(kReplyTime / 4);
-    game.tap("OK");
-    game.waitUntilGone("SignResultDialog");
-    dismiss(game, "SignInDialog");
+    closeSignResult(game, "SignInDialog");
     goHome(game);
 }
 
@@ -220,17 +236,8 @@ void deleteAccount(Game& game, const WhileWaiting& whileWaiting) {
         return game.sees("Failed") ||
                (!game.sees("DeleteAccountDialog") && isSettled() && screenName() == "HomeScene");
     };
-    for (Seconds waited{}; !endedOrFailed(); waited += kGlance) {
-        if (waited > kPatience) throw std::runtime_error("an account deletion neither ended nor failed");
-        whileWaiting();
-        game.wait(kGlance);
-    }
-    if (game.sees("Failed")) {
-        game.wait(kReplyTime / 4);
-        game.tap("OK");
-        game.waitUntilGone("SignResultDialog");
-        dismiss(game, "DeleteAccountDialog");
-    }
+    waitUntil(game, endedOrFailed, whileWaiting, "an account deletion neither ended nor failed");
+    if (game.sees("Failed")) closeSignResult(game, "DeleteAccountDialog");
     goHome(game);
 }
 
@@ -275,11 +282,8 @@ void sendFeedback(Game& game, const WhileWaiting& whileWaiting) {
     game.run(std::string("type ") + kEmail);
     game.tap("btn_submit");
     game.wait(kGlance);
-    for (Seconds waited{}; game.sees(qelvar::exp::LoadingLayer::kName); waited += kGlance) {
-        if (waited > kPatience) throw std::runtime_error("a feedback report neither went nor failed");
-        whileWaiting();
-        game.wait(kGlance);
-    }
+    const auto answered = [&] { return !game.sees(qelvar::exp::LoadingLayer::kName); };
+    waitUntil(game, answered, whileWaiting, "a feedback report neither went nor failed");
     if (game.sees("qelvar::FeedbackDialog")) {
         game.wait(kReplyTime / 4);
         game.tap("btn_close");

@@ -37,6 +37,19 @@ protected:
         }
     }
 
+    static void findAndSave(GameData& game, int count) {
+        findFirst(game, count);
+        game.save();
+        IoWorker::shared().waitUntilIdle();
+    }
+
+    /// The save fails, and its failure reaches the game.
+    void findAndSaveOnAFullDisk(GameData& game, int count) {
+        const FileSizeLimit full(0);
+        findAndSave(game, count);
+        runFrames();
+    }
+
     static std::string pathOf(const std::string& name) { return Files::shared().writablePath() + name; }
     static bool exists(const std::string& name) { return Files::shared().exists(pathOf(name)); }
     static void store(const std::string& name, const char* json) {
@@ -156,9 +169,7 @@ TEST_F(GameDataTest, AWinLeavesNoFileAndNoProgress) {
 TEST_F(GameDataTest, AWinThatAFullDiskKeepsFromBeingStoredCountsWhenThePictureIsLoadedAgain) {
     {
         const auto game = start();
-        findFirst(*game, game->getTreasureTotalCount());
-        game->save();
-        IoWorker::shared().waitUntilIdle();
+        findAndSave(*game, game->getTreasureTotalCount());
         const FileSizeLimit full(0);
         EXPECT_FALSE(game->storeWin());
     }
@@ -175,16 +186,8 @@ TEST_F(GameDataTest, AWinThatAFullDiskKeepsFromBeingStoredCountsWhenThePictureIs
 
 TEST_F(GameDataTest, AFindThatAFullDiskKeptFromBeingSavedIsSavedWhenThePlayerLeavesThePicture) {
     const auto game = start();
-    findFirst(*game, 1);
-    game->save();
-    IoWorker::shared().waitUntilIdle();
-    {
-        const FileSizeLimit full(0);
-        findFirst(*game, 2);
-        game->save();
-        IoWorker::shared().waitUntilIdle();
-        runFrames();
-    }
+    findAndSave(*game, 1);
+    findAndSaveOnAFullDisk(*game, 2);
     EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("Cannot write")));
     EXPECT_EQ(start()->getTotalFoundCount(), 1);
 
@@ -195,16 +198,8 @@ TEST_F(GameDataTest, AFindThatAFullDiskKeptFromBeingSavedIsSavedWhenThePlayerLea
 
 TEST_F(GameDataTest, AWonGameWhoseFileAFullDiskKeptFromBeingSavedIsNotWrittenAgain) {
     const auto game = start();
-    findFirst(*game, 1);
-    game->save();
-    IoWorker::shared().waitUntilIdle();
-    {
-        const FileSizeLimit full(0);
-        findFirst(*game, game->getTreasureTotalCount());
-        game->save();
-        IoWorker::shared().waitUntilIdle();
-        runFrames();
-    }
+    findAndSave(*game, 1);
+    findAndSaveOnAFullDisk(*game, game->getTreasureTotalCount());
     log.takeErrors();
     EXPECT_TRUE(game->storeWin());
     game->saveProgression();
