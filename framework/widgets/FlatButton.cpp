@@ -27,13 +27,16 @@ bool FlatButton::init(const std::string& iconName) {
 void FlatButton::setCallBack(const std::function<void()>& callback) {
     if (!callback) return setClickCallback({});
     setClickCallback([this, callback] {
-        // The timer is the only record of being muted, so that a clean-up cannot leave the button muted for
-        // good.
         if (isScheduled(kUnmuteKey)) return;
         app::playClickSound();
         callback();
-        scheduleOnce(kUnmuteKey, kMuteSeconds, [] {});
+        muteExtraClicks();
     });
+}
+
+void FlatButton::muteExtraClicks() {
+    // The timer is the only record of being muted, so that a clean-up cannot leave the button muted for good.
+    scheduleOnce(kUnmuteKey, kMuteSeconds, [] {});
 }
 
 // ---- Icon

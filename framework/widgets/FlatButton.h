@@ -173,6 +173,9 @@ protected:
     void prepareToDraw() override;
 
 private:
+    /// Ignores clicks for the next half second.
+    void muteExtraClicks();
+
     void showNormalLook() final;
     void showPressedLook() final;
     void showDisabledLook() final;
