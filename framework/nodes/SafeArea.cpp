@@ -13,10 +13,8 @@ using namespace engine;
 
 namespace {
 
-struct SafeArea {
-    /// Of no size until it is worked out.
-    Rect rect;
-};
+/// Of no size until it is worked out.
+Rect gSafeAreaRect;
 
 Rect measureSafeArea() {
     std::array<float, 4> insets = zumbra::getDisplayCutout();
@@ -29,13 +27,16 @@ Rect measureSafeArea() {
 }  // namespace
 
 Rect getSafeAreaRect() {
-    Rect& rect = singleton<SafeArea>().rect;
-    if (rect.size().isZero()) rect = measureSafeArea();
-    return rect;
+    if (gSafeAreaRect.size().isZero()) {
+        gSafeAreaRect = measureSafeArea();
+        // A new engine may have a screen of another shape.
+        atEngineEnd(resetSafeAreaRect);
+    }
+    return gSafeAreaRect;
 }
 
 void resetSafeAreaRect() {
-    singleton<SafeArea>().rect = {};
+    gSafeAreaRect = {};
 }
 
 float getBottomInset() {

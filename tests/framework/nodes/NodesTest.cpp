@@ -51,7 +51,7 @@ struct NotchedPhone : JavaPart {
     std::optional<JavaValue> call(const JavaCall&) override { return JavaInts{10, 20, -5, 40}; }
 };
 
-TEST_F(NodesTest, TheSafeAreaLeavesOutTheCutoutAndIsKeptUntilItIsReset) {
+TEST_F(NodesTest, TheSafeAreaLeavesOutTheCutoutAndIsKeptUntilItIsResetOrTheEngineEnds) {
     NotchedPhone phone;
     const JavaLink link(phone);
     EXPECT_EQ(getSafeAreaRect(), (Rect{20, 10, 380, 350}));
@@ -59,6 +59,8 @@ TEST_F(NodesTest, TheSafeAreaLeavesOutTheCutoutAndIsKeptUntilItIsReset) {
     EXPECT_EQ(getSafeAreaRect(), (Rect{20, 10, 380, 350}));
     resetSafeAreaRect();
     EXPECT_EQ(getSafeAreaRect(), (Rect{40, 20, 760, 700}));
+    restartEngine();
+    EXPECT_EQ(getSafeAreaRect(), (Rect{20, 10, 380, 350}));
 }
 
 }  // namespace
