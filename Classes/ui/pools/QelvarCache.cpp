@@ -14,7 +14,11 @@ QelvarCache::QelvarCache() {
 }
 
 QelvarCache& QelvarCache::shared() {
-    return singleton<QelvarCache>();
+    if (!_qelvarCache) {
+        _qelvarCache = &singleton<QelvarCache>();
+        atEngineEnd([] { _qelvarCache = nullptr; });
+    }
+    return *_qelvarCache;
 }
 
 CacheBase* QelvarCache::bucket(Type type) {

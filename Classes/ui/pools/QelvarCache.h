@@ -44,4 +44,7 @@ private:
     static CacheBase* bucket(Type type);
 
     std::map<Type, std::unique_ptr<CacheBase>> _cacheEngineBuckets;
+
+    /// The registry, made on first use; it goes with the engine, as the nodes in its pools do.
+    static inline QelvarCache* _qelvarCache = nullptr;
 };
