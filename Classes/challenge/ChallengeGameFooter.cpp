@@ -46,13 +46,17 @@ QelvarProgressTimer* makeTimerOn(Node* parent, const std::string& image) {
 
 bool ChallengeGameFooter::init(GameData* gameData) {
     if (!GameFooter::init(gameData)) return false;
-    _timer = make<FooterTimer>(this, gameData);
+    makeTimer();
     makeFoundProgress();
     makeTreasureContainer();
     return true;
 }
 
 // ---- Building
+
+void ChallengeGameFooter::makeTimer() {
+    _timer = make<FooterTimer>(this, _gameData);
+}
 
 void ChallengeGameFooter::makeFoundProgress() {
     Sprite* background = makeSprite(this, "challenge/progress_bg.png");

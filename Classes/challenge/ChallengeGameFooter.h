@@ -32,6 +32,7 @@ public:
     float getTimeLeft() const;
 
 private:
+    void makeTimer();
     void makeFoundProgress();
     void makeTreasureContainer();
 

@@ -28,9 +28,13 @@ constexpr int kFlightZOrder = 100;
 
 bool EventTaskGameFooter::init(GameData* gameData) {
     if (!GameFooter::init(gameData)) return false;
-    _timer = qelvar::make<FooterTimer>(this, gameData);
+    makeTimer();
     makeCoinBox();
     return true;
+}
+
+void EventTaskGameFooter::makeTimer() {
+    _timer = qelvar::make<FooterTimer>(this, _gameData);
 }
 
 void EventTaskGameFooter::makeCoinBox() {

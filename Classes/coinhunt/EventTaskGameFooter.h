@@ -24,6 +24,7 @@ public:
     void update(float seconds) override;
 
 private:
+    void makeTimer();
     void makeCoinBox();
     void showCoinCount();
 
