@@ -44,18 +44,18 @@ void CircularProgress::setProgress(float progress) {
 
 void CircularProgress::createImages() {
     clear();
-    Sprite* track = _options.trackImg.empty() ? nullptr : makeSprite(this, _options.trackImg);
-    if (!track) {
+    if (!_options.trackImg.empty()) _trackSprite = makeSprite(this, _options.trackImg);
+    if (!_trackSprite) {
         _drawNode = add<DrawNode>();
         return;
     }
-    Sprite* fill = makeSprite(nullptr, _options.trackImg);
-    track->setColor(_options.trackColor);
-    fill->setColor(_options.progressColor);
-    _timer = add<ProgressTimer>(fill);
+    _progressSprite = makeSprite(nullptr, _options.trackImg);
+    _trackSprite->setColor(_options.trackColor);
+    _progressSprite->setColor(_options.progressColor);
+    _timer = add<ProgressTimer>(_progressSprite);
 
     for (Node* image : children()) {
-        image->setScale(2 * _options.outterRadius / track->contentSize().width);
+        image->setScale(2 * _options.outterRadius / _trackSprite->contentSize().width);
         image->setPosition(Vec2(_options.outterRadius));
     }
 }
@@ -63,6 +63,8 @@ void CircularProgress::createImages() {
 void CircularProgress::clear() {
     removeAllChildren();
     _drawNode = nullptr;
+    _trackSprite = nullptr;
+    _progressSprite = nullptr;
     _timer = nullptr;
 }
 

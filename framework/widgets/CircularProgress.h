@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawNode.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
 
 namespace qelvar {
 
@@ -43,7 +44,10 @@ private:
 
     Options _options;
     float _progress = 0;
+    // Of the drawn ring, or of the image: the lower copy, and the upper one that the timer shows.
     engine::RefPtr<engine::DrawNode> _drawNode;
+    engine::RefPtr<engine::Sprite> _trackSprite;
+    engine::RefPtr<engine::Sprite> _progressSprite;
     engine::RefPtr<engine::ProgressTimer> _timer;
 };
 
