@@ -29,7 +29,7 @@ extern const char kMd5Key[];
 /// Of the file service that keeps the pictures of feedback reports.
 extern const char kFileApiKey[];
 /// Typed into the hidden password dialog, it switches the cheats on.
-extern const char kCheatPassword[];
+extern const char cheatPassword[];
 extern const char kEasterEggLogo[];
 extern const char kEasterEggPoem[];
 

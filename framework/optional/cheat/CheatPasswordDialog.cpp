@@ -77,7 +77,7 @@ void CheatPasswordDialog::makeContent() {
 }
 
 void CheatPasswordDialog::save() {
-    if (_field->getString() != std::string_view(kCheatPassword)) return;
+    if (_field->getString() != std::string_view(cheatPassword)) return;
     Preferences::shared().setBool(CheatTool::kCheatingKey, true);
     dismiss();
     Toast::show("Restart to enjoy!");

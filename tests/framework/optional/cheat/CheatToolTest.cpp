@@ -148,7 +148,7 @@ TEST_F(CheatToolTest, OnlyTheRightPasswordSwitchesTheCheatsOn) {
     EXPECT_FALSE(CheatTool::isEnabled());
     EXPECT_TRUE(descendants<Toast>(scene).empty());
 
-    field->setString(kCheatPassword);
+    field->setString(cheatPassword);
     click("SAVE");
     EXPECT_TRUE(CheatTool::isEnabled());
     EXPECT_TRUE(Preferences::shared().boolFor("cheating"));
