@@ -1,6 +1,8 @@
 #pragma once
 
-// All that the framework needs of its app. The app defines these in Classes/app/.
+// All that the framework needs of its app; the app defines these in Classes/app/. The build's settings are
+// all declared here, though the framework itself reads neither kPrivacyUrl, kTermsUrl nor kFileApiKey: only
+// the app and the bridge do.
 
 #include <cstdint>
 #include <memory>

@@ -188,7 +188,7 @@ private:
     void showFoundPopup(const TreasureWidget& item);
     void checkStatus();
     void recordWin();
-    /// Starts the first of the gift, the win and the new area that is due.
+    /// Starts the first that is due of the gift, the rate-us prompt, the win and the new area.
     void checkPopups();
     void showGift();
     void showRateUs();

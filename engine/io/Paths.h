@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -9,6 +10,9 @@ namespace engine {
 
 std::string asFolder(const std::string& path);
 std::string folderOf(const std::string& path);
+/// The path with `ending` replaced when it ends so, else as it is: the names of its folders stay whatever
+/// they hold.
+std::string replaceEnding(std::string path, std::string_view ending, std::string_view replacement);
 
 /// Whether a name from outside is relative and has no ".." in it, so that it cannot climb out of a folder.
 /// A backslash counts as a separator, since some callers take it for one.

@@ -37,7 +37,8 @@ constexpr float kExitSeconds = 0.2f;
 constexpr char kStoreKey[] = "rate_app";
 constexpr char kCommentPath[] = "feedback";
 
-/// A report to the feedback service may go while none is on its way and none has arrived.
+/// Whether a comment may go to the feedback service. One that is on its way, or has arrived, holds back
+/// further ones until the next dialog opens: every `init` allows them again.
 bool gRateReportAllowed = true;
 
 Json starsParam(int stars) {

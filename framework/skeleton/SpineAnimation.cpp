@@ -1,12 +1,15 @@
 #include "framework/skeleton/SpineAnimation.h"
 
+#include <filesystem>
+
 namespace qelvar {
 
 using namespace engine;
 
 bool SpineAnimation::init(const std::string& skeletonJson, const std::string& atlas) {
+    // The skeleton's own extension, and not a "." in the name of a folder above it.
     const std::string atlasPath =
-        atlas.empty() ? skeletonJson.substr(0, skeletonJson.rfind('.')) + ".atlas" : atlas;
+        atlas.empty() ? std::filesystem::path(skeletonJson).replace_extension(".atlas").string() : atlas;
     _skeleton = add<ZQelvarSpine>(SkeletonData::fromFiles(skeletonJson, atlasPath));
     setCascadesOpacity(true);
     return true;

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "Classes/challenge/ChallengeGameFooter.h"
 #include "Classes/challenge/ChallengeGameScene.h"
 #include "Classes/game/GameScene.h"
@@ -49,7 +52,9 @@ void tapFirst(Game& game, const std::string& what) {
 
 struct ChallengeTest : testing::Test {
     explicit ChallengeTest(const std::string& language = "en", bool everyPictureWon = true)
-        : _language(language), game(Game::atHome({.coins = 0, .hints = 0, .language = language})) {
+        : ChallengeTest(GameStart{.coins = 0, .hints = 0, .language = language}, everyPictureWon) {}
+    explicit ChallengeTest(const GameStart& start, bool everyPictureWon = true)
+        : _language(start.language), game(Game::atHome(start)) {
         if (everyPictureWon) winEveryPicture(game);
     }
     ~ChallengeTest() override { EXPECT_THAT(log.takeErrors(), IsEmpty()); }
@@ -187,6 +192,52 @@ TEST_F(ChallengeTest, TheClockStandsWhileThePlayerIsAskedWhetherToLeave) {
     game.tap("btn_no");
     game.waitFor("btn_cancel");
     EXPECT_EQ(game.events("challenge_timeout").size(), 1u);
+}
+
+/// The player's folder lies in one whose name ends as a pack's name does.
+struct InAFolderNamedLikeAPack {
+    /// The names in a folder.
+    static std::set<std::string> namesIn(const std::string& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    desktop::TempFolder root;
+    const std::string dataFolder = root.path() + "saves.zip/data/";
+};
+
+struct ChallengeInAFolderNamedLikeAPackTest : InAFolderNamedLikeAPack, ChallengeTest {
+    ChallengeInAFolderNamedLikeAPackTest()
+        : ChallengeTest(GameStart{.coins = 0, .hints = 0, .dataFolder = dataFolder}) {}
+};
+
+TEST_F(ChallengeInAFolderNamedLikeAPackTest, ThePacksAndTheirSoundsStayInTheDataFolderAndAreHeard) {
+    openFirstCollection();
+    startFirstChallenge();
+    game.findItems(2);
+
+    const std::string cache = dataFolder + "collection_cache/";
+    std::set<std::string> expected;
+    for (ChallengeCollection* collection : ChallengeManager::shared().collections) {
+        const std::string name = std::filesystem::path(collection->getStorageFile()).stem().string();
+        expected.insert({name + ".zip", name});
+    }
+    EXPECT_EQ(namesIn(cache), expected) << "each pack and the folder of its sounds";
+    EXPECT_EQ(namesIn(root.path()), std::set<std::string>{"saves.zip"});
+    EXPECT_EQ(namesIn(root.path() + "saves.zip"), std::set<std::string>{"data"});
+
+    std::vector<std::string> packSounds;
+    for (const json& call : game.calls()) {
+        const std::string sound = call.value("sound", "");
+        if (sound.starts_with("/")) packSounds.push_back(sound);
+    }
+    EXPECT_EQ(packSounds.size(), 2u) << "one for each find";
+    for (const std::string& sound : packSounds) {
+        EXPECT_TRUE(sound.starts_with(cache)) << sound;
+        EXPECT_TRUE(std::filesystem::is_regular_file(sound)) << sound;
+    }
 }
 
 /// Only the first picture is won, which opens the tab but no challenge of the first collection.

@@ -5,6 +5,7 @@
 #include "Classes/model/challenge/ChallengeManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/IoWorker.h"
+#include "engine/io/Paths.h"
 #include "framework/util/Md5.h"
 
 using namespace engine;
@@ -34,11 +35,8 @@ const std::string& ChallengeCollection::getStorageFile() {
 }
 
 std::string ChallengeCollection::getSoundsCacheDir() {
-    std::string folder = getStorageFile();
-    for (size_t at = folder.find(kPackExtension); at != std::string::npos;
-         at = folder.find(kPackExtension, at))
-        folder.replace(at, std::size(kPackExtension) - 1, "/");
-    return folder;
+    // Only the pack's own ending: the writable folder's path may hold ".zip" too.
+    return replaceEnding(getStorageFile(), kPackExtension, "/");
 }
 
 bool ChallengeCollection::isCached() {

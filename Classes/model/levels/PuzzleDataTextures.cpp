@@ -2,7 +2,7 @@
 
 #include "Classes/model/levels/PuzzleData.h"
 #include "Classes/model/packages/GameTextureCache.h"
-#include "framework/text/Split.h"
+#include "engine/io/Paths.h"
 
 using namespace engine;
 
@@ -16,9 +16,8 @@ std::vector<std::string> listImages(ZipResLoader& package) {
     return images;
 }
 
-std::string textureOfSheet(std::string path) {
-    qelvar::replaceAll(path, ".plist", ".webp");
-    return path;
+std::string textureOfSheet(const std::string& path) {
+    return replaceEnding(path, ".plist", ".webp");
 }
 
 }  // namespace

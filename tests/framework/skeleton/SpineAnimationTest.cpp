@@ -45,6 +45,14 @@ TEST_F(SpineAnimationTest, TheSkeletonTakesOnTheNodesLookAndOutlivesItsReleasedT
     EXPECT_THAT(colorAt({200, 200}), isColor({128, 0, 0}));
 }
 
+TEST_F(SpineAnimationTest, ASkeletonWithoutAnExtensionFindsItsAtlasBesideIt) {
+    writeAsset("v1.0/plain", kDotSkeleton);
+    writeAsset("v1.0/plain.atlas", kDotAtlas);
+    make<SpineAnimation>(scene, "v1.0/plain")->setPosition({100, 100});
+    EXPECT_THAT(colorAt({100, 100}), isColor(kWhite));
+    EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SpineAnimationTest, ASkeletonThatIsMissingStillCompletes) {
     auto* missing = make<SpineAnimation>(scene, "nothing.json");
     ASSERT_TRUE(missing);

@@ -218,6 +218,16 @@ TEST_F(PuzzleDataTest, ATextureThatCannotBeMadeFailsTheLoadButAMissingFrameListD
     EXPECT_THAT(log.takeErrors(), ElementsAre(testing::HasSubstr("atlas/more.plist")));
 }
 
+TEST_F(PuzzleDataTest, ASheetsTextureLiesBesideItWhateverItsFolderIsCalled) {
+    TinyLevel content;
+    content.data["atlas"] = {"old.plist/things.plist"};
+    content.files["old.plist/things.plist"] = content.files["atlas/things.plist"];
+    content.files["old.plist/things.webp"] = content.files["atlas/things.webp"];
+    loadTextures(read(content).get());
+    EXPECT_THAT(outcomes, ElementsAre(true));
+    EXPECT_NE(GameTextureCache::shared().getTexture("old.plist/things.webp"), nullptr);
+}
+
 TEST_F(PuzzleDataTest, APackageThatCannotBeOpenedFailsAtOnce) {
     const auto level = makeRef<PuzzleData>();
     level->load("nowhere.zip");
