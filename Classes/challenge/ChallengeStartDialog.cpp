@@ -6,8 +6,12 @@
 #include "engine/render/ClippingNode.h"
 #include "framework/images/UrlSprite.h"
 #include "framework/layout/Align.h"
+#include "framework/nodes/Nodes.h"
 #include "framework/text/Format.h"
 #include "framework/text/Strings.h"
+
+using namespace engine;
+using namespace qelvar;
 
 namespace {
 
@@ -24,11 +28,25 @@ void ChallengeStartDialog::makeContent() {
     GameStartDialog::makeContent();
     const ChallengePuzzle* challenge = _record->getChallenge();
     if (!_pictureClip || !challenge) return;
+    narrowFrame();
     // An address or the name of a local picture, which only `setUrl` tells apart.
     auto* picture = qelvar::UrlSprite::create(kPictureSize, "");
     picture->setUrl(challenge->thumbnail);
     _pictureClip->addChild(picture);
     qelvar::Align(picture).centerX().centerY();
+}
+
+// The shared frame is made for the other modes' wider pictures, and would leave empty bars beside this one.
+void ChallengeStartDialog::narrowFrame() {
+    auto* frame = findChildById<Node>(_content, "debris");
+    Node* stencil = _pictureClip->stencil();
+    if (!frame || !stencil) return;
+    const Size window{kPictureSize.width, _pictureClip->contentSize().height};
+    const float border = frame->contentSize().width - _pictureClip->contentSize().width;
+    frame->setContentSize({window.width + border, frame->contentSize().height});
+    _pictureClip->setContentSize(window);
+    stencil->setContentSize(window);
+    stencil->setPosition(getCenter(_pictureClip));
 }
 
 std::string ChallengeStartDialog::getTitle() {

@@ -18,5 +18,8 @@ protected:
     std::string getContext() override;
 
 private:
+    /// Fits the picture's frame to the thumbnail's width.
+    void narrowFrame();
+
     engine::RefPtr<ChallengePuzzleData> _record;
 };
