@@ -14,9 +14,10 @@ namespace engine {
 /// on the disk when its call returns, so there is nothing to flush. Safe on any thread.
 class Preferences : public Service<Preferences> {
 public:
-    /// A file that is not a JSON object gives one log line and an empty store. In one that is, a value that
-    /// the store cannot hold (a fraction, a number beyond 64 bits, null, an array or an object) gives one log
-    /// line and is left out, and the others are kept.
+    /// A file that cannot be read as a JSON object gives one log line and an empty store; the JSON reader
+    /// also stops at a number too large for a double. In one that can, a value that the store cannot hold (a
+    /// fraction, a number beyond 64 bits, null, an array or an object) gives one log line and is left out,
+    /// and the others are kept.
     Preferences();
 
     // The fallback stands in for a missing key, and for a value of another type.
