@@ -74,7 +74,7 @@ void EventTaskGameScene::onEnter() {
     } else {
         showEnterAnimation();
     }
-    Settings::set(Settings::kEventTaskLastPromotedTime, static_cast<int>(engine::Clock::shared().now()));
+    Settings::setTime(Settings::kEventTaskLastPromotedTime, engine::Clock::shared().now());
 }
 
 // ---- The tick

@@ -50,7 +50,7 @@ DailyTaskPuzzleData& DailyTaskGameScene::record() const {
 void DailyTaskGameScene::onEnter() {
     GameScene::onEnter();
     showEnterAnimation();
-    Settings::set(Settings::kDailyTaskLastPromotedTime, static_cast<int>(Clock::shared().now()));
+    Settings::setTime(Settings::kDailyTaskLastPromotedTime, Clock::shared().now());
 }
 
 void DailyTaskGameScene::update(float seconds) {

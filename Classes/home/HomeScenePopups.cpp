@@ -38,13 +38,13 @@ enum PopupStep : int {
 
 /// Also true when the clock went back before the last promotion, which then waits for that day to come.
 bool wasPromotedToday(const char* key) {
-    const auto last = static_cast<std::time_t>(Settings::getInt(key, 0));
+    const std::time_t last = Settings::getTime(key);
     const std::time_t now = Clock::shared().now();
     return now < last || isSameDay(now, last);
 }
 
 void notePromotion(const char* key) {
-    Settings::set(key, static_cast<int>(Clock::shared().now()));
+    Settings::setTime(key, Clock::shared().now());
 }
 
 bool canPromoteModes() {

@@ -120,7 +120,7 @@ void AdManager::notifyAdDisabled() {
 }
 
 int AdManager::getInstalledDays() const {
-    const int firstLaunch = Settings::getInt(Settings::kFirstLaunchTime, 0);
+    const std::time_t firstLaunch = Settings::getTime(Settings::kFirstLaunchTime);
     if (firstLaunch == 0) return 0;
     const std::chrono::seconds elapsed(Clock::shared().now() - firstLaunch);
     return static_cast<int>(elapsed / std::chrono::days(1)) + 1;

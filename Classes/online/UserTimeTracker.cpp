@@ -1,5 +1,6 @@
 #include "Classes/online/UserTimeTracker.h"
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
@@ -25,14 +26,14 @@ std::optional<std::time_t>& foregroundStart() {
 }
 
 void recordFirstLaunch(std::time_t now) {
-    if (Settings::getInt(Settings::kFirstLaunchTime, 0) != 0) return;
-    Settings::set(Settings::kFirstLaunchTime, static_cast<int>(now));
+    if (Settings::getTime(Settings::kFirstLaunchTime) != 0) return;
+    Settings::setTime(Settings::kFirstLaunchTime, now);
     Settings::set(Settings::kFirstInstallVersion, zumbra::getVersion());
 }
 
 /// These days are periods of 24 hours from the first launch, not those of the calendar.
 void reportRetention(std::time_t now) {
-    const std::time_t day = (now - Settings::getInt(Settings::kFirstLaunchTime, 0)) / qelvar::kSecondsPerDay;
+    const std::time_t day = (now - Settings::getTime(Settings::kFirstLaunchTime)) / qelvar::kSecondsPerDay;
     if (day < 1 || day > kLastRetentionDay) return;
     const std::string event = qelvar::formatText("Day_%d_retention", static_cast<int>(day));
     if (Settings::getBool(event, false)) return;
@@ -66,12 +67,13 @@ void UserTimeTracker::onAppLaunch() {
     recordFirstLaunch(now);
     reportRetention(now);
     countLoginDay(now);
-    Settings::set(Settings::kLastLaunchTime, static_cast<int>(now));
+    Settings::setTime(Settings::kLastLaunchTime, now);
 }
 
 void UserTimeTracker::onAppEnterBackground() {
     if (!foregroundStart()) return;
-    const int seconds = static_cast<int>(qelvar::elapsed(*foregroundStart()));
+    // A clock put forward by years still gives a count that the sum can cap.
+    const auto seconds = static_cast<int64_t>(qelvar::elapsed(*foregroundStart()));
     if (seconds >= 1) Settings::incr(Settings::kAccumulateTime, seconds);
 }
 
@@ -79,6 +81,6 @@ void UserTimeTracker::onAppEnterForeground() {
     if (foregroundStart()) foregroundStart() = engine::Clock::shared().now();
 }
 
-int UserTimeTracker::getLastLaunchTime() {
-    return Settings::getInt(Settings::kLastLaunchTime, 0);
+std::time_t UserTimeTracker::getLastLaunchTime() {
+    return Settings::getTime(Settings::kLastLaunchTime);
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonValues.h"
@@ -29,6 +31,11 @@ bool Preferences::boolFor(const std::string& key, bool fallback) const {
 }
 
 int Preferences::intFor(const std::string& key, int fallback) const {
+    const int64_t value = int64For(key, fallback);
+    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+}
+
+int64_t Preferences::int64For(const std::string& key, int64_t fallback) const {
     return valueFor(key, fallback);
 }
 
@@ -53,15 +60,17 @@ void Preferences::clear() {
 bool Preferences::load() {
     const json document = json::parse(Files::shared().readText(_path).value_or(""), nullptr, false);
     if (!document.is_object()) return false;
+    // Each value stands alone, so one that another program put there costs only itself.
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) {
             _values[key] = value.get<bool>();
-        } else if (const auto integer = integerFrom<int>(value)) {
+        } else if (const auto integer = int64From(value)) {
             _values[key] = *integer;
         } else if (value.is_string()) {
             _values[key] = value.get<std::string>();
         } else {
-            return false;
+            logError("Cannot load the setting \"%s\" of %s: the store cannot hold its value", key.c_str(),
+                     _path.c_str());
         }
     }
     return true;

@@ -113,6 +113,10 @@ void BaseDbHelper::bindArg(sqlite3_stmt* statement, int index, int value) {
     checkBind(sqlite3_bind_int(statement, index, value), index, "bindInt");
 }
 
+void BaseDbHelper::bindArg(sqlite3_stmt* statement, int index, int64_t value) {
+    checkBind(sqlite3_bind_int64(statement, index, value), index, "bindInt");
+}
+
 void BaseDbHelper::bindArg(sqlite3_stmt* statement, int index, const std::string& text) {
     const int size = static_cast<int>(text.size());
     checkBind(sqlite3_bind_text(statement, index, text.data(), size, SQLITE_TRANSIENT), index, "bindText");

@@ -86,6 +86,7 @@ private:
     bool run(sqlite3_stmt* statement);
 
     void bindArg(sqlite3_stmt* statement, int index, int value);
+    void bindArg(sqlite3_stmt* statement, int index, int64_t value);
     void bindArg(sqlite3_stmt* statement, int index, const std::string& text);
     void bindArg(sqlite3_stmt* statement, int index, const engine::Bytes& bytes);
     void bindArg(sqlite3_stmt* statement, int index, const DataRef* data);

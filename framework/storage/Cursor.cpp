@@ -16,6 +16,10 @@ int Cursor::getInt(int column) const {
     return _statement ? sqlite3_column_int(_statement, column) : 0;
 }
 
+int64_t Cursor::getInt64(int column) const {
+    return _statement ? sqlite3_column_int64(_statement, column) : 0;
+}
+
 std::string Cursor::getString(int column) const {
     if (isNullText(column)) return {};
     const unsigned char* text = sqlite3_column_text(_statement, column);

@@ -21,7 +21,9 @@ public:
     /// False after the last row, and when a row cannot be read.
     bool next();
 
+    /// A number beyond `int` gives only its low 32 bits: times are read with `getInt64`.
     int getInt(int column) const;
+    int64_t getInt64(int column) const;
     /// Empty for NULL.
     std::string getString(int column) const;
     bool isNullText(int column) const;

@@ -6,9 +6,10 @@ namespace qelvar {
 
 namespace {
 
-void readNumber(const Json& json, const char* key, int& number) {
+template <class Integer>
+void readNumber(const Json& json, const char* key, Integer& number) {
     const Json& value = member(json, key);
-    number = value.is_boolean() ? value.get<bool>() : valueOf<int>(value).value_or(number);
+    number = value.is_boolean() ? value.get<bool>() : valueOf<Integer>(value).value_or(number);
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/util/Json.h"
 
 namespace qelvar {
 
 /// A counter that is dropped once its time has passed.
 struct TimeLimitedValue {
-    static constexpr int kNever = -1;
+    static constexpr int64_t kNever = -1;
 
     int count = 0;
     /// Seconds since the epoch. The counter still lives during this second.
-    int expiry = kNever;
+    int64_t expiry = kNever;
 
     bool operator==(const TimeLimitedValue&) const = default;
 };

@@ -13,7 +13,7 @@ namespace qelvar {
 
 namespace {
 
-bool isDate(int expiry) {
+bool isDate(int64_t expiry) {
     return expiry >= 1;
 }
 
@@ -45,7 +45,7 @@ std::vector<TimeLimitedValue> UserProperty::getTimeLimitedProperty(const std::st
     return values;
 }
 
-int UserProperty::getTimeLimitedValue(const std::string& key, int expiry) {
+int UserProperty::getTimeLimitedValue(const std::string& key, int64_t expiry) {
     const auto values = getTimeLimitedProperty(key);
     const auto value = std::ranges::find(values, expiry, &TimeLimitedValue::expiry);
     return value != values.end() ? value->count : 0;
@@ -62,7 +62,7 @@ int UserProperty::getTimeLimitedTotalCount(const std::string& key) {
     return total;
 }
 
-bool UserProperty::set(const std::string& key, int count, int expiry) {
+bool UserProperty::set(const std::string& key, int count, int64_t expiry) {
     auto values = getTimeLimitedProperty(key);
     const auto same = std::ranges::find(values, expiry, &TimeLimitedValue::expiry);
     if (same == values.end()) {
@@ -82,7 +82,7 @@ bool UserProperty::set(const std::string& key, const std::vector<TimeLimitedValu
     return set(key, toJsonText(values));
 }
 
-bool UserProperty::addTimeLimitedProperty(const std::string& key, int amount, int expiry) {
+bool UserProperty::addTimeLimitedProperty(const std::string& key, int amount, int64_t expiry) {
     return set(key, cappedSum(getTimeLimitedValue(key, expiry), amount), expiry);
 }
 

@@ -16,7 +16,9 @@ class UserProperty {
 public:
     static UserProperty& shared();
 
+    /// 0 also for a number that `int` cannot hold, such as a time.
     int getInt(const std::string& key) { return _db.getIntValue(key); }
+    int64_t getInt64(const std::string& key) { return _db.getInt64Value(key); }
     /// True for exactly 1.
     bool getBool(const std::string& key) { return getInt(key) == 1; }
     std::string getString(const std::string& key) { return _db.getStringValue(key); }
@@ -29,6 +31,7 @@ public:
     bool isEmpty();
 
     bool set(const std::string& key, int value) { return _db.setIntValue(key, value); }
+    bool set(const std::string& key, int64_t value) { return _db.setIntValue(key, value); }
     bool set(const std::string& key, bool value) { return set(key, value ? 1 : 0); }
     bool set(const std::string& key, const std::string& value) { return _db.setStringValue(key, value); }
     /// A literal would otherwise be taken for a `bool`.
@@ -53,15 +56,15 @@ public:
 
     std::vector<TimeLimitedValue> getTimeLimitedProperty(const std::string& key);
     /// The count of the one with this expiry, or 0.
-    int getTimeLimitedValue(const std::string& key, int expiry);
+    int getTimeLimitedValue(const std::string& key, int64_t expiry);
     TimeLimitedValue getFirstTimeLimitedValue(const std::string& key);
     int getTimeLimitedTotalCount(const std::string& key);
 
     /// Sets the one with this expiry, and keeps those that expire soonest in front. A count of 0 removes one
     /// that is there and would expire.
-    bool set(const std::string& key, int count, int expiry);
+    bool set(const std::string& key, int count, int64_t expiry);
     bool set(const std::string& key, const std::vector<TimeLimitedValue>& values);
-    bool addTimeLimitedProperty(const std::string& key, int amount, int expiry);
+    bool addTimeLimitedProperty(const std::string& key, int amount, int64_t expiry);
 
 private:
     UserPropertyDB _db;

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 
+constexpr char kInsertInt[] = "INSERT INTO properties (key, int_value) VALUES(?,?)";
+/// A text left in the row would hide the number at the next start.
+constexpr char kUpdateInt[] = "UPDATE properties SET int_value=?, string_value=NULL WHERE key=?";
+
 }  // namespace
 
 UserPropertyDB::UserPropertyDB() : BaseDbHelper(kSchemaVersion), _cache(std::make_unique<Json>()) {
@@ -36,7 +40,7 @@ void UserPropertyDB::loadIfMissing(const std::string& key) {
 
 void UserPropertyDB::cacheRows(Cursor& rows) {
     while (rows.next()) {
-        (*_cache)[rows.getString(0)] = rows.isNullText(2) ? Json(rows.getInt(1)) : Json(rows.getString(2));
+        (*_cache)[rows.getString(0)] = rows.isNullText(2) ? Json(rows.getInt64(1)) : Json(rows.getString(2));
     }
 }
 
@@ -69,9 +73,14 @@ int UserPropertyDB::getIntValue(const std::string& key) {
     return opt(*_cache, key, 0);
 }
 
-bool UserPropertyDB::setIntValue(const std::string& key, int value) {
+int64_t UserPropertyDB::getInt64Value(const std::string& key) {
     loadIfMissing(key);
-    return updateIntValues({{key, value}});
+    return opt<int64_t>(*_cache, key, 0);
+}
+
+bool UserPropertyDB::setIntValue(const std::string& key, int64_t value) {
+    loadIfMissing(key);
+    return write(std::map<std::string, int64_t>{{key, value}}, kInsertInt, kUpdateInt);
 }
 
 bool UserPropertyDB::addIntValue(const std::string& key, int amount) {
@@ -79,9 +88,7 @@ bool UserPropertyDB::addIntValue(const std::string& key, int amount) {
 }
 
 bool UserPropertyDB::updateIntValues(const std::map<std::string, int>& values) {
-    // A text left in the row would hide the number at the next start.
-    return write(values, "INSERT INTO properties (key, int_value) VALUES(?,?)",
-                 "UPDATE properties SET int_value=?, string_value=NULL WHERE key=?");
+    return write(values, kInsertInt, kUpdateInt);
 }
 
 std::string UserPropertyDB::queryString(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,8 +24,10 @@ public:
     /// True also when the file cannot tell, so that nobody puts a default over a value that is out of reach.
     bool isKeyExist(const std::string& key);
 
+    /// 0 also for a number that `int` cannot hold.
     int getIntValue(const std::string& key);
-    bool setIntValue(const std::string& key, int value);
+    int64_t getInt64Value(const std::string& key);
+    bool setIntValue(const std::string& key, int64_t value);
     bool addIntValue(const std::string& key, int amount);
     bool updateIntValues(const std::map<std::string, int>& values);
 

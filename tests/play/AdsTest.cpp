@@ -272,10 +272,10 @@ TEST_F(AdsTest, AnAppOpenAdvertisementIsRefusedForTheFirstReasonThatHolds) {
 }
 
 TEST_F(AdsTest, TheDayOfInstallationIsDayOne) {
-    const int now = static_cast<int>(Clock::shared().now());
-    const std::pair<int, int> cases[] = {{0, 0}, {now, 1}, {now - 86399, 1}, {now - 86400, 2}};
+    const std::time_t now = Clock::shared().now();
+    const std::pair<std::time_t, int> cases[] = {{0, 0}, {now, 1}, {now - 86399, 1}, {now - 86400, 2}};
     for (const auto& [firstLaunch, days] : cases) {
-        Settings::set(Settings::kFirstLaunchTime, firstLaunch);
+        Settings::setTime(Settings::kFirstLaunchTime, firstLaunch);
         EXPECT_EQ(run("native ZumbraAds_getInstalledDays")["result"], days);
     }
 }

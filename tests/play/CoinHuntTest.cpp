@@ -200,7 +200,7 @@ TEST(CoinHuntTest, AHuntIntroducedOnTheHomeScreenStartsAtOnceAndTheIntroductionR
     EXPECT_FALSE(game.sees("EventTaskStartDialog"));
     EXPECT_GT(game.data().elapsed, 0);
     EXPECT_TRUE(game.events("coinRush_start").empty());
-    const int promoted = Settings::getInt(Settings::kEventTaskLastPromotedTime, 0);
+    const std::time_t promoted = Settings::getTime(Settings::kEventTaskLastPromotedTime);
     EXPECT_GE(promoted, before);
     EXPECT_LE(promoted, engine::Clock::shared().now());
 }

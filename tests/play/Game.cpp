@@ -1,7 +1,6 @@
 #include "tests/play/Game.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -31,9 +30,6 @@ using qelvar::formatText;
 
 namespace {
 
-/// Near noon in the time zones where tests mostly run, so that no day ends by accident.
-constexpr std::time_t kStartTime = 1'750'075'200;
-
 constexpr Seconds kGlance = 0.1s;
 constexpr Seconds kPatience = 20s;
 
@@ -51,14 +47,14 @@ bool isEvent(const json& call) {
 void storeStart(const GameStart& start) {
     if (!start.promotions) {
         for (const char* key : {Settings::kEventTaskLastPromotedTime, Settings::kDailyTaskLastPromotedTime}) {
-            Settings::set(key, std::numeric_limits<int>::max());
+            Settings::setTime(key, Driver::kLatestClock);
         }
     }
     UserData& player = UserData::shared();
     if (start.coins) player.setCoin(*start.coins);
     if (start.hints) player.setHint(*start.hints);
     if (start.giftBoxCount > 0) {
-        player.setGameGiftBoxStartTime(kStartTime);
+        player.setGameGiftBoxStartTime(start.clock);
         player.setGameGiftBoxArrived(start.giftBoxCount);
     }
 }
@@ -83,7 +79,7 @@ Game::Game(const GameStart& start, Place place)
                .serverContent =
                    start.serverContent.empty() ? desktop::serverContentFolder() : start.serverContent,
                .frame = start.frame,
-               .clock = kStartTime,
+               .clock = start.clock,
                .language = start.language,
                .repeatable = start.repeatable},
       _startCommands(start.commands),

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -46,6 +47,11 @@ std::ostream& operator<<(std::ostream& out, const Wallet& wallet);
 
 /// What is so before the game first launches. Whatever is left out is as for a new player.
 struct GameStart {
+    /// Near noon in the time zones where tests mostly run, so that no day ends by accident.
+    static constexpr std::time_t kStartTime = 1'750'075'200;
+
+    /// When the game first launches, in seconds since the epoch.
+    std::time_t clock = kStartTime;
     std::optional<int> coins;
     std::optional<int> hints;
     /// Finds in today's first gift box.

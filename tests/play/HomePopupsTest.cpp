@@ -78,8 +78,7 @@ TEST(HomePopupsTest, AnOfferComesFirstThenEachPromotionOnceADay) {
 
 TEST(HomePopupsTest, APromotionStoredAheadOfTheClockIsNotShown) {
     Game game = Game::atHome({.promotions = true});
-    const auto tomorrow = static_cast<int>(engine::Clock::shared().now() + 86400);
-    Settings::set(Settings::kEventTaskLastPromotedTime, tomorrow);
+    Settings::setTime(Settings::kEventTaskLastPromotedTime, engine::Clock::shared().now() + 86400);
     finishFirstPicture(game);
     EXPECT_EQ(popups(game), std::vector<std::string>{kDailyDialog});
 }

@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "Classes/app/PrivacyDialog.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "framework/AppHooks.h"
 #include "framework/nodes/Factories.h"
 #include "framework/text/Language.h"
 #include "tests/driver/Driver.h"
+#include "tests/play/Game.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -98,6 +102,28 @@ TEST(SplashAccountTest, TheFirstStartRegistersAndALaterOneFetchesABoundAccountsP
     second.run("wait 0.5");
     EXPECT_THAT(second.localServer()->requests("/api/user/register"), IsEmpty());
     EXPECT_EQ(UserData::shared().getCoin(), 250);
+}
+
+TEST(SplashSettingsTest, ASettingThatCannotBeReadCostsOnlyItselfAndTheStartGoesHome) {
+    tests::Game game = tests::Game::atHome();
+    const std::string path = game.dataFolder() + "preferences.json";
+    const json before = json::parse(std::ifstream(path));
+    // Beyond what 64 bits hold, as another program might write it.
+    std::ofstream(path) << R"({"todayLaunches": 99999999999999999999, )" << before.dump().substr(1);
+
+    game.restart();
+    EXPECT_TRUE(game.sees("HomeScene")) << "not into the tutorial";
+    const engine::Preferences& store = engine::Preferences::shared();
+    EXPECT_EQ(store.intFor("todayLaunches", -1), -1);
+    for (const auto& [key, value] : before.items()) {
+        if (value.is_boolean()) {
+            EXPECT_EQ(store.boolFor(key, !value), value) << key;
+        } else if (value.is_string()) {
+            EXPECT_EQ(store.stringFor(key), value) << key;
+        } else if (key != Settings::kLastLaunchTime) {
+            EXPECT_EQ(store.int64For(key, -1), value) << key;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/model/coinhunt/EventTaskManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/model/player/DbHelper.h"
 #include "engine/core/Clock.h"
@@ -36,7 +37,8 @@ std::time_t EventTaskManager::getOpenTime(const EventTaskPuzzle& task, std::time
 int EventTaskManager::getNextOpenTimeInSeconds(const EventTaskPuzzle* task) {
     if (!task) return 0;
     const std::time_t left = getOpenTime(*task, getFinishTime(task->id)) - engine::Clock::shared().now();
-    return static_cast<int>(std::max<std::time_t>(left, 0));
+    // Far more than a day only when the clock went back.
+    return static_cast<int>(std::clamp<std::time_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
 EventTaskPuzzle* EventTaskManager::getOpenedEventTask() {

@@ -87,8 +87,8 @@ void DbHelper::queryVisitPuzzleCount(std::map<int, int>& counts) {
     readPairs(*query("SELECT collection_id, visit_puzzle_count FROM collection_status"), counts);
 }
 
-int DbHelper::setEventTaskFinished(int eventId) {
-    const int now = static_cast<int>(engine::Clock::shared().now());
+std::time_t DbHelper::setEventTaskFinished(int eventId) {
+    const std::time_t now = engine::Clock::shared().now();
     if (hasRow(kSelectFinishTime, eventId)) {
         execSql("UPDATE event_task_status SET finish_at=? WHERE event_id=?", now, eventId);
     } else {
@@ -97,8 +97,9 @@ int DbHelper::setEventTaskFinished(int eventId) {
     return now;
 }
 
-int DbHelper::queryEventTaskFinished(int eventId) {
-    return queryInt(kSelectFinishTime, eventId);
+std::time_t DbHelper::queryEventTaskFinished(int eventId) {
+    const auto row = query(kSelectFinishTime, eventId);
+    return row->next() ? row->getInt64(0) : 0;
 }
 
 void DbHelper::clearData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <map>
 
 #include "framework/storage/BaseDbHelper.h"
@@ -24,8 +25,8 @@ public:
     void queryVisitPuzzleCount(std::map<int, int>& counts);
 
     /// Stores the current time, in seconds since the epoch, and returns it even if it could not be stored.
-    int setEventTaskFinished(int eventId);
-    int queryEventTaskFinished(int eventId);
+    std::time_t setEventTaskFinished(int eventId);
+    std::time_t queryEventTaskFinished(int eventId);
 
     void clearData();
 

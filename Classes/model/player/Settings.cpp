@@ -13,6 +13,10 @@ int Settings::getInt(const std::string& key, int fallback) {
     return Preferences::shared().intFor(key, fallback);
 }
 
+std::time_t Settings::getTime(const std::string& key) {
+    return Preferences::shared().int64For(key, 0);
+}
+
 std::string Settings::getString(const std::string& key) {
     return Preferences::shared().stringFor(key);
 }
@@ -29,7 +33,11 @@ void Settings::set(const std::string& key, const std::string& value) {
     Preferences::shared().setString(key, value);
 }
 
-void Settings::incr(const std::string& key, int amount) {
+void Settings::setTime(const std::string& key, std::time_t time) {
+    Preferences::shared().setInt(key, time);
+}
+
+void Settings::incr(const std::string& key, int64_t amount) {
     set(key, qelvar::cappedSum(getInt(key, 0), amount));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "framework/text/Language.h"
@@ -40,17 +42,20 @@ public:
 
     static bool getBool(const std::string& key, bool fallback);
     static int getInt(const std::string& key, int fallback);
+    /// 0 when missing. Times take all 64 bits, where `getInt` would see only a fallback after 2038.
+    static std::time_t getTime(const std::string& key);
     /// Empty when missing.
     static std::string getString(const std::string& key);
 
     static void set(const std::string& key, bool value);
     static void set(const std::string& key, int value);
     static void set(const std::string& key, const std::string& value);
+    static void setTime(const std::string& key, std::time_t time);
     /// Without it, a literal would be stored as `true`.
     static void set(const std::string& key, const char* value) { set(key, std::string(value)); }
 
     /// A missing value counts as 0, and the sum stops at the ends of `int`.
-    static void incr(const std::string& key, int amount);
+    static void incr(const std::string& key, int64_t amount);
 
     /// Erases the whole store, with the keys that others keep there.
     static void clearData();

@@ -258,7 +258,7 @@ int UserData::getGameGiftBoxArrived() const {
 }
 
 std::time_t UserData::getGameGiftBoxStartTime() const {
-    return store().getInt(kGiftBoxStartTime);
+    return store().getInt64(kGiftBoxStartTime);
 }
 
 void UserData::setGameGiftBoxStage(int stage) {
@@ -270,7 +270,7 @@ void UserData::setGameGiftBoxArrived(int count) {
 }
 
 void UserData::setGameGiftBoxStartTime(std::time_t time) {
-    store().set(kGiftBoxStartTime, static_cast<int>(time));
+    store().set(kGiftBoxStartTime, int64_t{time});
 }
 
 // ---- The account

@@ -27,8 +27,8 @@ constexpr int kGiftBoxCount = 5;
 constexpr int kKeptGiftBoxClaims = 5;
 constexpr int kKeptWeeklyClaims = 7;
 
-int now() {
-    return static_cast<int>(engine::Clock::shared().now());
+std::time_t now() {
+    return engine::Clock::shared().now();
 }
 
 /// As a reader of numbers sees the start of the text; 0 when it starts with none.
@@ -78,7 +78,7 @@ void DailyCheckInManagerBase::checkIn() {
     if (days == 0) {
         settings.setInt(kCheckInDaysKey, 1);
     } else {
-        const int last = getLastCheckInTime();
+        const std::time_t last = getLastCheckInTime();
         if (isSameDay(last, now()) || now() <= last) return;
         if (days % kDaysPerWeek != 0) {
             settings.setInt(kCheckInDaysKey, days + 1);
@@ -92,7 +92,7 @@ void DailyCheckInManagerBase::checkIn() {
 
 bool DailyCheckInManagerBase::checkIfNeedShowDialog() {
     if (isLocked()) return false;
-    const int shown = Preferences::shared().intFor(kShownTimeKey, 0);
+    const std::time_t shown = Preferences::shared().int64For(kShownTimeKey, 0);
     if (shown == 0) return true;
     if (isSameDay(shown, now()) || now() <= shown) return false;
     return isSameDay(getLastCheckInTime(), now());
@@ -102,8 +102,8 @@ int DailyCheckInManagerBase::getCheckInDays() const {
     return Preferences::shared().intFor(kCheckInDaysKey, 0);
 }
 
-int DailyCheckInManagerBase::getLastCheckInTime() const {
-    return Preferences::shared().intFor(kLastCheckInTimeKey, 0);
+std::time_t DailyCheckInManagerBase::getLastCheckInTime() const {
+    return Preferences::shared().int64For(kLastCheckInTimeKey, 0);
 }
 
 void DailyCheckInManagerBase::updateLastCheckInTime() {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -50,7 +51,7 @@ public:
     bool checkIfNeedShowDialog();
 
     int getCheckInDays() const;
-    int getLastCheckInTime() const;
+    std::time_t getLastCheckInTime() const;
     void updateLastCheckInTime();
     void updateLastShownTime();
 

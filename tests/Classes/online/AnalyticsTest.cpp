@@ -104,7 +104,7 @@ TEST_F(AnalyticsTest, RetentionCountsWholeDaysFromTheFirstLaunchAndIsReportedOnc
     EXPECT_EQ(javaCalls("onFirebaseEvent"),
               (std::vector{Json::array({"Day_1_retention"}), Json::array({"Day_3_retention"}),
                            Json::array({"Day_7_retention"})}));
-    EXPECT_EQ(Settings::getInt(Settings::kFirstLaunchTime, 0), kMorning);
+    EXPECT_EQ(Settings::getTime(Settings::kFirstLaunchTime), kMorning);
     EXPECT_EQ(Settings::getString(Settings::kFirstInstallVersion), zumbra::getVersion());
     EXPECT_EQ(UserTimeTracker::getLastLaunchTime(), Clock::shared().now());
 }

@@ -250,6 +250,23 @@ TEST_F(PropertiesTest, ARepairThatFindsNoRoomWaitsForTheNextStart) {
     EXPECT_THAT(log.takeErrors(), Contains(HasSubstr("[DB] damaged file")).Times(2));
 }
 
+TEST_F(PropertiesTest, ATimeKeepsAll64BitsAndAnOlderBuildsRowsReadTheSame) {
+    constexpr int64_t k2040 = 2'222'222'222;
+    EXPECT_TRUE(store().isEmpty());
+    runSql(path, "INSERT INTO properties (key, int_value) VALUES('old', -2147483648)");
+    restartEngine();
+    store().set("time", k2040);
+    store().set("lives", 1, k2040);
+    restartEngine();
+
+    EXPECT_EQ(store().getInt("old"), INT_MIN);
+    EXPECT_EQ(store().getInt64("time"), k2040);
+    EXPECT_EQ(store().getInt("time"), 0) << "an int cannot hold it";
+    EXPECT_THAT(runSql(path, "SELECT int_value FROM properties WHERE key='time'"), ElementsAre("2222222222"));
+    EXPECT_EQ(store().getString("lives"), R"([{"c":1,"t":2222222222}])");
+    EXPECT_EQ(store().getTimeLimitedValue("lives", k2040), 1);
+}
+
 TEST_F(PropertiesTest, CountersThatExpireSoonestComeFirstAndGoWhenTheirTimeHasPassed) {
     using Counters = std::vector<TimeLimitedValue>;
     const int soon = static_cast<int>(Clock::shared().now()) + 10;

@@ -187,7 +187,7 @@ TEST_F(GameDatabaseTest, CountersSurviveARestartUntilTheyAreCleared) {
     db().addChallengeFinishCount(8);
     db().setVisitPuzzleCount(1, 4);
     db().setVisitPuzzleCount(1, 6);
-    const int first = db().setEventTaskFinished(3);
+    const std::time_t first = db().setEventTaskFinished(3);
     Clock::shared().advance(60);
     EXPECT_EQ(db().setEventTaskFinished(3), first + 60);
 
@@ -209,6 +209,14 @@ TEST_F(GameDatabaseTest, CountersSurviveARestartUntilTheyAreCleared) {
                 IsEmpty());
 }
 
+TEST_F(GameDatabaseTest, AFinishAfter2038IsKeptWhole) {
+    config.manualClock = 2'222'222'222;
+    restartEngine();
+    EXPECT_EQ(db().setEventTaskFinished(3), *config.manualClock);
+    restartEngine();
+    EXPECT_EQ(db().queryEventTaskFinished(3), *config.manualClock);
+}
+
 TEST_F(GameDatabaseTest, EachOlderFileIsMigratedWithItsRows) {
     const std::string version1 =
         "CREATE TABLE challenge_status (challenge_id INTEGER PRIMARY KEY, start_count INTEGER DEFAULT 0,"
@@ -226,7 +234,7 @@ TEST_F(GameDatabaseTest, EachOlderFileIsMigratedWithItsRows) {
         runSql(path, oldFile);
 
         db().setVisitPuzzleCount(2, 9);
-        const int finishTime = db().setEventTaskFinished(3);
+        const std::time_t finishTime = db().setEventTaskFinished(3);
         Counts visits;
         db().queryVisitPuzzleCount(visits);
         EXPECT_EQ(visits, expectedVisits);
