@@ -27,11 +27,10 @@ Rect measureSafeArea() {
 }  // namespace
 
 Rect getSafeAreaRect() {
-    if (gSafeAreaRect.size().isZero()) {
-        gSafeAreaRect = measureSafeArea();
-        // A new engine may have a screen of another shape.
-        atEngineEnd(resetSafeAreaRect);
-    }
+    if (!gSafeAreaRect.size().isZero()) return gSafeAreaRect;
+    gSafeAreaRect = measureSafeArea();
+    // A new engine may have a screen of another shape. Until there is a screen, nothing is kept to forget.
+    if (!gSafeAreaRect.size().isZero()) atEngineEnd(resetSafeAreaRect);
     return gSafeAreaRect;
 }
 
