@@ -115,7 +115,7 @@ TEST_F(DailyThemesTest, EachThemeHasTenStillObjectsOrMoreWithBothFramesAndANameI
     }
 }
 
-TEST_F(DailyThemesTest, EachLanguageHasItsOwnNamesAndAListOfSynonymsGivesItsFirst) {
+TEST_F(DailyThemesTest, EachLanguageHasItsOwnNamesWithACapitalAndAListOfSynonymsGivesItsFirst) {
     const struct {
         int theme;
         const char* object;
@@ -123,9 +123,11 @@ TEST_F(DailyThemesTest, EachLanguageHasItsOwnNamesAndAListOfSynonymsGivesItsFirs
         const char* name;
     } cases[] = {
         {1, "octopus", "de", "Oktopus"},
+        {7, "gloves", "en", "Gloves"},  // As a picture's kinds are named.
+        {7, "gloves", "fr", "Gants"},
         {1, "anchor", "hi", "एंकर"},  // Its entry lists "एंकर, चिह्न".
         {10003, "snowflake", "hi", "शीत"},
-        {10002, "fork-and-knife-with-plate", "sv", "tallrik, kniv och gaffel"},  // One name with a comma.
+        {10002, "fork-and-knife-with-plate", "sv", "Tallrik, kniv och gaffel"},  // One name with a comma.
         {10001, "ghost", "ja", "お化け"},
     };
     for (const auto& [theme, object, language, name] : cases) {

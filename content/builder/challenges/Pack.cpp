@@ -35,11 +35,6 @@ const std::string kTexture = kItems + ".webp";
 const std::string kAtlas = kItems + ".atlas";
 const std::string kSounds = "sfx/";
 
-std::string capitalised(std::string name) {
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
 }  // namespace
 
 Pack::Pack(const Sources& sources, const Collection& collection) {
@@ -69,7 +64,7 @@ Pack::Pack(const Sources& sources, const Collection& collection) {
         const std::string skeleton = kItems + '/' + item.object + ".json";
         files[skeleton] = skeletonOfKind({.look = &look, .loop = loop}).dump();
         images.push_back({{"i", item.id},
-                          {"n", capitalised(sources.objects.names(item.object).at("en"))},
+                          {"n", sources.objects.shownNames(item.object).at("en")},
                           {"a", kAtlas},
                           {"s", skeleton}});
 

@@ -33,6 +33,14 @@ Lookup readCharactersByObject(const Path& file) {
     return characters;
 }
 
+/// Turkish writes the capital of "i" with a dot.
+std::string capitalised(const std::string& name, const std::string& language) {
+    if (language == "tr" && name.starts_with('i')) return "İ" + name.substr(1);
+    char first[6];
+    const int length = g_unichar_to_utf8(g_unichar_totitle(g_utf8_get_char(name.c_str())), first);
+    return std::string(first, length) + g_utf8_next_char(name.c_str());
+}
+
 std::string localeOf(const std::string& language) {
     if (language == "nb") return "no";
     if (language == "zh_TW") return "zh-Hant";
@@ -103,6 +111,12 @@ Translations ObjectSet::names(const std::string& object) const {
         throw std::runtime_error('"' + object + "\" does not have a name in every language");
     }
     return names->second;
+}
+
+Translations ObjectSet::shownNames(const std::string& object) const {
+    Translations shown = names(object);
+    for (auto& [language, name] : shown) name = capitalised(name, language);
+    return shown;
 }
 
 }  // namespace content

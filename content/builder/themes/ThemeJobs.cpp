@@ -86,7 +86,7 @@ Outputs packageFiles(const Theme& theme, const Sources& sources) {
     Json images = Json::array();
     for (const std::string& object : theme.objects) {
         const std::string id = imageIdOf(theme, object);
-        const Translations translations = sources.objects.names(object);
+        const Translations translations = sources.objects.shownNames(object);
         images.push_back({{"i", id}, {"n", translations.at("en")}});
         for (const auto& [language, name] : translations) names[language][id] = name;
     }

@@ -1,7 +1,5 @@
 #include "content/builder/pictures/compose/Picture.h"
 
-#include <glib.h>
-
 #include "content/builder/core/BuildError.h"
 #include "content/builder/pictures/compose/Hiding.h"
 #include "content/builder/pictures/compose/Ordering.h"
@@ -23,19 +21,9 @@ Translations readNames(const Element& owner) {
     return names;
 }
 
-std::string capitalised(const std::string& name, const std::string& language) {
-    if (language == "tr" && name.starts_with('i')) return "İ" + name.substr(1);
-    char first[6];
-    const int length = g_unichar_to_utf8(g_unichar_totitle(g_utf8_get_char(name.c_str())), first);
-    return std::string(first, length) + g_utf8_next_char(name.c_str());
-}
-
 Translations namesOfKind(const Element& thing, const ObjectSet& objects) {
     if (thing.child("name")) return readNames(thing);
-    Translations names =
-        blaming(thing.origin, [&] { return objects.names(thing.text("draw", thing.text("name"))); });
-    for (auto& [language, name] : names) name = capitalised(name, language);
-    return names;
+    return blaming(thing.origin, [&] { return objects.shownNames(thing.text("draw", thing.text("name"))); });
 }
 
 Kind readKind(Picture& picture, const Element& find, const std::string& name) {
