@@ -15,7 +15,7 @@ using namespace qelvar;
 
 namespace {
 
-constexpr engine::Size kPictureSize{312, 390};
+constexpr Size kPictureSize{312, 390};
 
 }  // namespace
 
@@ -30,10 +30,10 @@ void ChallengeStartDialog::makeContent() {
     if (!_pictureClip || !challenge) return;
     narrowFrame();
     // An address or the name of a local picture, which only `setUrl` tells apart.
-    auto* picture = qelvar::UrlSprite::create(kPictureSize, "");
+    auto* picture = UrlSprite::create(kPictureSize, "");
     picture->setUrl(challenge->thumbnail);
     _pictureClip->addChild(picture);
-    qelvar::Align(picture).centerX().centerY();
+    Align(picture).centerX().centerY();
 }
 
 // The shared frame is made for the other modes' wider pictures, and would leave empty bars beside this one.
@@ -57,5 +57,5 @@ std::string ChallengeStartDialog::getContext() {
     const ChallengeCollection* collection = _record->getCollection();
     if (!collection) return {};
     // The description comes with the catalogue, so it is no trusted format.
-    return qelvar::formatText(collection->getDescription(), _record->requiredCount, _record->countdown);
+    return formatText(collection->getDescription(), _record->requiredCount, _record->countdown);
 }
