@@ -194,6 +194,23 @@ TEST_F(ChallengeTest, TheClockStandsWhileThePlayerIsAskedWhetherToLeave) {
     EXPECT_EQ(game.events("challenge_timeout").size(), 1u);
 }
 
+TEST_F(ChallengeTest, AFindsCardGivesWayToTheQuestionBeforeLeavingAndToTheOfferOfMoreTime) {
+    openFirstCollection();
+    startFirstChallenge();
+    game.findItems(1);
+    EXPECT_TRUE(game.sees("TreasureFoundPopup"));
+    game.pressBack();
+    game.waitFor("btn_no");
+    game.wait(0.5s);
+    EXPECT_FALSE(game.sees("TreasureFoundPopup")) << "under the question";
+
+    game.tap("btn_no");
+    game.wait(0.5s);
+    game.findItems(1);
+    runOutOfTime();
+    EXPECT_FALSE(game.sees("TreasureFoundPopup")) << "under the offer";
+}
+
 /// The player's folder lies in one whose name ends as a pack's name does.
 struct InAFolderNamedLikeAPack {
     /// The names in a folder.

@@ -129,6 +129,7 @@ TEST_F(DailyTest, ADayIsFourRoundsOnItsPicturesAndEndsWithTheBoxes) {
     }
 
     DailyTaskDoneDialog& dialog = doneDialog();
+    EXPECT_FALSE(game.sees("TreasureFoundPopup")) << "the last find's card gave way to the boxes";
     const auto rewards = dialog.getRewards();
     tapBox(dialog, 2);
     tapBox(dialog, 2);

@@ -331,6 +331,26 @@ TEST(GameFlow, AWinBehindAGiftCannotBeLeftAndStopsTheClockForGood) {
     EXPECT_EQ(game.scene().getFirstExtraPuzzle()->index, 0);
 }
 
+TEST(GameFlow, AFindsCardStaysUntilADialogComesInOverIt) {
+    Game game = Game::inFirstPicture(
+        {.commands = {"java getIntConfig:ad_break_first 0", "java getIntConfig:ad_break_interval 4",
+                      "java isAdReady:0 true"}});
+    game.findItems();
+    game.waitFor("AdBreak");
+    game.wait(0.5s);
+    EXPECT_FALSE(game.sees("TreasureFoundPopup")) << "under the break";
+    game.tap("btn_continue");
+    game.waitUntilGone("AdBreak");
+
+    // The win's dialog waits a moment before it comes in, and the card waits with it.
+    game.skipToFinds(game.data().getTreasureTotalCount() - 1);
+    game.findItems();
+    game.wait(0.8s);
+    EXPECT_TRUE(game.sees("TreasureFoundPopup"));
+    game.wait(1s);
+    EXPECT_FALSE(game.sees("TreasureFoundPopup"));
+}
+
 // ---- The tick
 
 TEST(GameTick, WaitsForTheLastOfTwoDialogs) {

@@ -6,6 +6,7 @@
 #include "Classes/model/play/GameData.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Input.h"
+#include "framework/dialogs/DialogBase.h"
 #include "framework/layout/Align.h"
 #include "framework/layout/NodeMaker.h"
 #include "framework/nodes/Nodes.h"
@@ -86,13 +87,30 @@ void TreasureFoundPopup::show(const GameData* game, const TreasureData* kind, Ve
     setOpacity(0);
     runAction(act::fadeIn(kFadeInSeconds));
     _showing = true;
+    scheduleUpdate();
 }
 
 void TreasureFoundPopup::hide() {
     if (!std::exchange(_showing, false)) return;
 
+    unscheduleUpdate();
     stopAllActions();
     runAction(act::sequence(act::fadeOut(kFadeOutSeconds), act::hide()));
+}
+
+// A dialog takes every touch, so the card would otherwise stay until the dialog had gone. Whichever way the
+// game opens a dialog, it lands beside the card, in the scene.
+void TreasureFoundPopup::update(float) {
+    if (isUnderDialog()) hide();
+}
+
+/// A dialog is added at once and may wait, hidden or transparent, before it comes in, as the win's does: the
+/// card stays until then.
+bool TreasureFoundPopup::isUnderDialog() const {
+    return std::ranges::any_of(parent()->children(), [this](const RefPtr<Node>& sibling) {
+        const auto* dialog = dynamic_cast<const DialogBase*>(sibling.get());
+        return dialog && dialog->zOrder() > zOrder() && dialog->isVisible() && dialog->opacity() > 0;
+    });
 }
 
 void TreasureFoundPopup::showSpine(const TreasureImageData& image, ChallengePuzzleData* challenge) {

@@ -19,7 +19,8 @@ class SpineAnimation;
 }
 
 /// The small card over a find, with the object's picture, its name, and how many of its kind are found. It
-/// starts hidden. Any touch fades it out, and still reaches what lies below.
+/// starts hidden. It fades out at any touch, which still reaches what lies below, and when a dialog comes in
+/// over it.
 class TreasureFoundPopup : public engine::Node {
 public:
     bool init();
@@ -29,8 +30,12 @@ public:
     /// Fades it out.
     void hide();
 
+    /// Watches for a dialog while the card is up.
+    void update(float seconds) override;
+
 private:
     void hideOnTouch();
+    bool isUnderDialog() const;
     void showSpine(const TreasureImageData& image, ChallengePuzzleData* challenge);
     void showSprite(engine::SpriteFrame* frame);
     void showCount(int found, int needed);
