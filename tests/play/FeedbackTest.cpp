@@ -222,10 +222,10 @@ TEST(RateUsTest, FewerStarsSendAComment) {
     game.findItems(1);
     game.waitFor("star_4");
     game.tap("star_4");
-    game.waitFor("Almost perfect!");
+    game.waitFor("Almost Perfect!");
     game.wait(tests::Seconds(1));
     game.tap("star_2");
-    game.waitFor("We are sorry!");
+    game.waitFor("We Are Sorry!");
     game.tap("editbox");
     game.run("type Too dark to see");
     game.tap("btn_submit");

@@ -3,13 +3,21 @@
 
 #include <fstream>
 
+#include "Classes/coinhunt/EventTaskStartDialog.h"
+#include "Classes/daily/DailyTaskStartDialog.h"
 #include "Classes/home/HomeScene.h"
+#include "Classes/model/coinhunt/EventTaskManager.h"
 #include "Classes/model/levels/PuzzleStore.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Director.h"
+#include "engine/text/RichText.h"
+#include "framework/dialogs/DialogBase.h"
+#include "framework/nodes/Factories.h"
+#include "framework/text/Language.h"
+#include "framework/text/Strings.h"
 #include "tests/play/Game.h"
 
 namespace tests {
@@ -136,6 +144,52 @@ TEST(HomePopupsTest, AnOfferThatComesLateOpensOnTheScreenThatIsUpAndClosesThere)
     closeWith(game, "LATER", kUpdateDialog);
     game.findItems(1);
     EXPECT_EQ(game.finds(), 1);
+}
+
+/// The lowest edge of the last node that the driver finds, in design points.
+float bottomOf(Game& game, const std::string& what) {
+    return game.run("find " + what)["nodes"].back()["box"][1].get<float>();
+}
+
+float topOf(Game& game, const std::string& what) {
+    const json box = game.run("find " + what)["nodes"].back()["box"];
+    return box[1].get<float>() + box[3].get<float>();
+}
+
+/// How many lines the description of a start dialog takes, from its height against that of the same text
+/// unwrapped; 0 when it has none.
+float linesOfDescription(qelvar::DialogBase& dialog) {
+    auto* description = findNode<engine::RichText>(&dialog);
+    if (!description) return 0;
+    const float wrapped = description->contentSize().height;
+    description->setContentSize({0, 0});
+    return wrapped / description->contentSize().height;
+}
+
+TEST(HomePopupsTest, InEveryLanguageThePromotionsTakeThreeLinesAtMostAndLaterStaysAboveTheTabBar) {
+    Game game = Game::atHome();
+    const float tabBarTop = topOf(game, "tab_bar");
+    auto hunt = engine::makeRef<EventTaskPuzzleData>();
+    hunt->setEventTask(EventTaskManager::shared().tasks.front().get());
+    ASSERT_EQ(qelvar::getSupportedLangs().size(), 25u);
+    for (const qelvar::Language language : qelvar::getSupportedLangs()) {
+        qelvar::setLang(language);
+        SCOPED_TRACE(qelvar::getLanguageCode());
+        for (const bool daily : {true, false}) {
+            SCOPED_TRACE(daily ? "daily" : "coin hunt");
+            qelvar::DialogBase* dialog =
+                daily ? static_cast<qelvar::DialogBase*>(qelvar::show<DailyTaskStartDialog>())
+                      : qelvar::show<EventTaskStartDialog>(EventTaskStartDialog::HomePopup, hunt.get());
+            ASSERT_TRUE(dialog);
+            game.wait(0.1s);
+            EXPECT_GE(bottomOf(game, qelvar::L_STR("Later")), tabBarTop);
+            const float lines = linesOfDescription(*dialog);
+            EXPECT_GT(lines, 0);
+            EXPECT_LT(lines, 3.5f);
+            dialog->dismiss();
+            game.wait(0.5s);
+        }
+    }
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ void deleteAccount(Game& game, const WhileWaiting& whileWaiting) {
     qelvar::show<DeleteAccountDialog>(DeleteAccountDialog::DeleteProcess::Confirm);
     waitForDialog(game, "Yes");
     game.tap("Yes");
-    waitForDialog(game, "Are you sure?");
+    waitForDialog(game, "Are You Sure?");
     game.tap("Yes");
     // A deletion that went through leaves no dialog, and a new guest at home.
     const auto endedOrFailed = [&] {
