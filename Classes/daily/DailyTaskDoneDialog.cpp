@@ -40,8 +40,9 @@ constexpr int kHintAndCoinsChance = 1;
 constexpr int kHintWorth = 100;
 
 constexpr float kBoxSpread = 246;
-/// The box is drawn to stand alone, and three of them side by side would overlap.
-constexpr float kBoxScale = 0.8f;
+/// The box is drawn to stand alone. At this size three of them side by side keep about 80 apart, and the
+/// outer ones about 45 from the sides of the narrowest screen.
+constexpr float kBoxScale = 0.6f;
 constexpr float kBoxSlideDelay = 0.67f;
 constexpr float kBoxSlideSeconds = 0.5f;
 constexpr std::array<float, 3> kJumpDelays{0.87f, 1.17f, 1.47f};

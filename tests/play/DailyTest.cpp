@@ -19,8 +19,12 @@
 #include "engine/io/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "framework/calendar/CalendarView.h"
 #include "framework/nodes/Factories.h"
+#include "framework/nodes/Nodes.h"
+#include "framework/skeleton/SpineAnimation.h"
+#include "framework/skeleton/ZQelvarSpine.h"
 #include "framework/text/Format.h"
 #include "framework/text/Strings.h"
 #include "framework/util/Dates.h"
@@ -35,6 +39,19 @@ using namespace std::chrono_literals;
 using namespace engine;
 using namespace testing;
 using nlohmann::json;
+
+/// Where the skeletons below the node begin and end across the screen, by the sizes that their files give,
+/// from left to right.
+std::vector<std::pair<float, float>> skeletonSpans(Node& root) {
+    std::vector<std::pair<float, float>> spans;
+    if (auto* skeleton = dynamic_cast<qelvar::SpineAnimation*>(&root)) {
+        const float half = skeleton->skeleton()->data()->size().width / 2;
+        spans.emplace_back(skeleton->toWorld({-half, 0}).x, skeleton->toWorld({half, 0}).x);
+    }
+    for (Node* child : root.children()) std::ranges::copy(skeletonSpans(*child), std::back_inserter(spans));
+    std::ranges::sort(spans);
+    return spans;
+}
 
 struct DailyTest : Test {
     DailyTest() : game(Game::atHome({.coins = 0, .hints = 0})) {
@@ -169,6 +186,21 @@ TEST_F(DailyTest, AMonthOpensOnItsLatestDayNotDoneAndTheCalendarBeginsInSeptembe
     const qelvar::LocalDate first = qelvar::localDate(view.getFirstDay());
     EXPECT_EQ(std::tuple(first.year, first.month, first.day), std::tuple(2023, 9, 1));
     EXPECT_EQ(view.getCalendar()->itemCount(), 22) << "September 2023 to June 2025";
+}
+
+TEST_F(DailyTest, TheBoxesStandWellApartAndClearOfTheSidesOfTheNarrowestScreen) {
+    openTab();
+    tapPlay();
+    waitForRound(0);
+    record().round = 3;
+    winRound();
+
+    const auto boxes = skeletonSpans(doneDialog());
+    ASSERT_THAT(boxes, SizeIs(3));
+    constexpr float kRoom = 40;
+    EXPECT_GE(boxes[0].first, kRoom);
+    EXPECT_LE(boxes[2].second, qelvar::visibleSize().width - kRoom);
+    for (size_t i = 0; i + 1 < boxes.size(); ++i) EXPECT_GE(boxes[i + 1].first - boxes[i].second, kRoom) << i;
 }
 
 TEST_F(DailyTest, BoxesAfterTheFirstCostAnAdvertisementEach) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Classes/game/GameScene.h"
 #include "Classes/game/dialogs/ExtraEnterDialog.h"
 #include "Classes/game/dialogs/GameGuideDialog.h"
 #include "Classes/game/dialogs/GameQuitDialog.h"
@@ -97,6 +100,22 @@ TEST_F(GameDialogsTest, StayingIsOfferedOnceEnoughNewAreasHaveBeenShown) {
     EXPECT_EQ(game.events("new_area_show").size(), std::size(cases));
     EXPECT_EQ(game.events("new_area_go").size(), 4u);
     EXPECT_EQ(game.events("new_area_later"), std::vector(3, json{{"stage", 1}}));
+}
+
+TEST(NewAreaDialogTest, ItsButtonsKeepClearOfTheGamesBarAndItsPictureOfTheTopButtonsOnEveryShape) {
+    const auto box = [](Game& game, const char* id) {
+        return qelvar::findChildById(&game.scene(), id)->worldBox();
+    };
+    for (const engine::Size frame : {engine::Size{750, 1334}, {1080, 2400}, {1536, 2048}}) {
+        SCOPED_TRACE(frame.width);
+        Game game =
+            Game::inFirstPicture({.commands = {"java getIntConfig:new_area_later_first 1"}, .frame = frame});
+        show<NewAreaDialog>(1, engine::makeAuto<engine::Node>());
+        game.wait(1s);
+        const float barTop = std::max(box(game, "bg_footer").maxY(), box(game, "btn_footer").maxY());
+        EXPECT_GT(box(game, "btn_later").y, barTop);
+        EXPECT_LT(box(game, "frame").maxY(), box(game, "btn_home").y);
+    }
 }
 
 /// A mode's start dialog, as the modes make theirs.
