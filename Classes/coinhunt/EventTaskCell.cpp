@@ -4,6 +4,7 @@
 #include "Classes/model/coinhunt/EventTaskManager.h"
 #include "Classes/online/Stats.h"
 #include "Classes/ui/CommonButtons.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "framework/layout/Align.h"
 #include "framework/nodes/Factories.h"
 #include "framework/nodes/Nodes.h"
@@ -26,9 +27,14 @@ constexpr float kTitleWidth = 260;
 constexpr float kTitleHeight = 72;
 constexpr float kTitlePadding = 60;
 constexpr float kStatusWidth = 260;
-constexpr Vec2 kClockPosition{410, 120};
-/// The count-down starts beside the clock, so that one spelt out at length does not run into it.
-constexpr Vec2 kCountDownLeft{446, 115};
+constexpr Vec2 kStartInCenter{475, 160};
+/// The clock's left bottom corner.
+constexpr Vec2 kClockCorner{410, 120};
+/// Low enough to stay under "Start in:", beside the time.
+constexpr float kClockHeight = 25;
+constexpr Vec2 kCountDownCenter{495, 115};
+/// Between the clock and the time, whose outline reaches past its box.
+constexpr float kClockGap = 3;
 
 }  // namespace
 
@@ -143,17 +149,29 @@ void EventTaskCell::makeClosedGroup() {
     auto* clock = make<SpineAnimation>(_closedGroup, "spine/challenge/clock.json");
     clock->setAnimation(1, "clock_loop", true);
     clock->setName("clock");
-    clock->setPosition(kClockPosition);
+    const float clockRight = placeClock(clock);
 
     Label* startIn = makeBoldLabel(_closedGroup, L_STR("Start in:"), 26, kWhite);
     startIn->setOutline(kBlack, 2);
     shrinkToWidth(startIn, kStatusWidth);
-    startIn->setPosition({475, 160});
+    startIn->setPosition(kStartInCenter);
 
     Label* time = makeBoldLabel(_closedGroup, "", 26, kWhite);
     time->setName("count_down");
     time->setOutline(kBlack, 2);
-    time->setAnchor({0, 0.5f});
-    time->setPosition(kCountDownLeft);
+    time->setPosition(kCountDownCenter);
     _countDown = CountDownController::create(time);
+    // A time spelt out at length shrinks about its centre rather than run into the clock.
+    _countDown->setMaxWidth(2 * (kCountDownCenter.x - clockRight - kClockGap));
+}
+
+float EventTaskCell::placeClock(SpineAnimation* clock) {
+    // The skeleton is drawn about its origin, within the size that it declares.
+    const SkeletonData* data = clock->skeleton()->data();
+    const Size drawn = data ? data->size() : Size();
+    if (drawn.height <= 0) return kClockCorner.x;
+    const float scale = kClockHeight / drawn.height;
+    clock->setScale(scale);
+    clock->setPosition(kClockCorner + Vec2(drawn.width, drawn.height) * (scale / 2));
+    return kClockCorner.x + drawn.width * scale;
 }

@@ -11,6 +11,7 @@ class NineSlice;
 namespace qelvar {
 class CountDownController;
 class FlatButton;
+class SpineAnimation;
 }  // namespace qelvar
 
 /// A card of the coin-hunt list: the task's picture and title, with a Play button while it is open and the
@@ -31,6 +32,8 @@ private:
     void makeOverlay();
     void showTitle();
     void makeClosedGroup();
+    /// Places the clock by its corner, and gives its right edge.
+    static float placeClock(qelvar::SpineAnimation* clock);
 
     engine::RefPtr<EventTaskPuzzle> _task;
     // Children, made when first needed.

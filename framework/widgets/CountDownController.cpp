@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "framework/nodes/Factories.h"
+#include "framework/text/Labels.h"
 #include "framework/util/Dates.h"
 
 namespace qelvar {
@@ -43,6 +44,11 @@ void CountDownController::setRefreshInterval(int seconds) {
     refreshTimer();
 }
 
+void CountDownController::setMaxWidth(float width) {
+    _maxWidth = width;
+    updateCountDownLabel();
+}
+
 void CountDownController::refreshTimer() {
     updateCountDownLabel();
     schedule(kTimerKey, static_cast<float>(_refreshInterval), [this](float) { tick(); });
@@ -50,7 +56,10 @@ void CountDownController::refreshTimer() {
 
 void CountDownController::updateCountDownLabel() {
     const int64_t shown = std::clamp<int64_t>(_secondsLeft, 0, std::numeric_limits<int>::max());
-    if (Label* label = _label.get()) label->setText(formatDuration(static_cast<int>(shown)));
+    Label* label = _label.get();
+    if (!label) return;
+    label->setText(formatDuration(static_cast<int>(shown)));
+    if (_maxWidth > 0) shrinkToWidth(label, _maxWidth);
 }
 
 void CountDownController::tick() {

@@ -21,6 +21,9 @@ public:
     void setEndTime(std::time_t endTime);
     /// The seconds between two ticks; 1 unless set. A negative number is ignored.
     void setRefreshInterval(int seconds);
+    /// Above this width the label shrinks to it, at every text it shows; at 0, the default, it takes the room
+    /// that its text needs.
+    void setMaxWidth(float width);
     void refreshTimer();
 
     void updateCountDownLabel();
@@ -36,6 +39,7 @@ private:
     engine::WeakPtr<engine::Label> _label;
     int64_t _secondsLeft = 0;
     int _refreshInterval = 1;
+    float _maxWidth = 0;
 };
 
 }  // namespace qelvar

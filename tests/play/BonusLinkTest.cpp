@@ -120,6 +120,21 @@ TEST_F(BonusLinkTest, TheServersAnswerDecidesWhatIsOffered) {
     EXPECT_EQ(game.wallet(), (Wallet{.coins = 30, .hints = 1}));
 }
 
+TEST_F(BonusLinkTest, ClaimingLeavesThePictureListWhereThePlayerScrolledIt) {
+    const auto listPlace = [this] { return game.run("find PuzzleWidget")["nodes"].at(0)["box"]; };
+    const json top = listPlace();
+    game.drag({375, 400}, {375, 1000});
+    game.wait(2s);
+    const json scrolled = listPlace();
+    ASSERT_NE(scrolled, top);
+    openLink("WELCOME100");
+    game.waitFor("BonusDialog");
+    game.tap("Claim");
+    game.waitUntilGone("BonusDialog");
+    game.wait(1s);
+    EXPECT_EQ(listPlace(), scrolled);
+}
+
 TEST_F(BonusLinkTest, TheDialogStaysWhenTheScreenUnderItChanges) {
     openLink("HINTS5");
     game.waitFor("BonusDialog");

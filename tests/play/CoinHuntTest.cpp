@@ -11,7 +11,11 @@
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "framework/nodes/Factories.h"
+#include "framework/nodes/Nodes.h"
+#include "framework/skeleton/SpineAnimation.h"
 #include "framework/text/Strings.h"
 #include "framework/util/Dates.h"
 #include "tests/play/Game.h"
@@ -105,18 +109,28 @@ engine::Rect boxOf(Game& game, const std::string& what) {
     return {box[0].get<float>(), box[1].get<float>(), box[2].get<float>(), box[3].get<float>()};
 }
 
-TEST(CoinHuntTest, TheTimeUntilAClosedHuntOpensStandsClearOfItsClockInALanguageThatSpellsItOut) {
+TEST(CoinHuntTest, AClosedHuntShowsItsTimeCentredBesideItsClockEvenInALanguageThatSpellsItOut) {
     GameStart start;
     start.language = "de";
     Game game = Game::atHome(start);
     EventTaskManager::shared().setFinished(&coinRush());
     openCoinHuntTab(game);
     game.waitFor("count_down");
-    // The clock's skeleton is drawn this far to each side of its place.
-    constexpr float kClockHalfWidth = 32;
-    const float clockRight = boxOf(game, "clock").center().x + kClockHalfWidth;
+    const engine::Vec2 cell = boxOf(game, "EventTaskCell").origin();
+
+    // The skeleton is drawn about its place, as large as it says it is.
+    const auto* clock =
+        qelvar::findChildById<qelvar::SpineAnimation>(engine::Director::shared().activeScene(), "clock");
+    ASSERT_TRUE(clock);
+    const engine::Vec2 drawn = (clock->skeleton()->data()->size() * clock->scale().x).toVec2();
+    const engine::Vec2 corner = clock->toWorld({0, 0}) - drawn / 2.0f - cell;
+    EXPECT_NEAR(corner.x, 410, 0.01);
+    EXPECT_NEAR(corner.y, 120, 0.01);
+
     const engine::Rect time = boxOf(game, "count_down");
-    EXPECT_GE(time.x, clockRight);
+    EXPECT_NEAR(time.center().x - cell.x, 495, 0.01);
+    EXPECT_NEAR(time.center().y - cell.y, 115, 0.01);
+    EXPECT_GE(time.x - cell.x, corner.x + drawn.x);
     EXPECT_LE(time.maxX(), boxOf(game, "EventTaskCell").maxX());
 }
 

@@ -177,5 +177,23 @@ TEST(HomeTest, TheChooserOpensEachRoundInTurnAndStartsTheOneThatIsTapped) {
         ElementsAre(json{{"stage", 1}, {"pid", id}, {"extra", 2}, {"round", 3}, {"classic_round", 2}}));
 }
 
+TEST(HomeTest, OnATabletTooTheChooserCoversTheTabBarWithNoLabelCutBesideIt) {
+    for (const engine::Size frame : {engine::Size{750, 1334}, engine::Size{1536, 2048}}) {
+        SCOPED_TRACE(frame.width);
+        Game game = Game::atHome({.frame = frame});
+        winRoundsOfFirstPicture(game, 1);
+        tapFirstPicture(game);
+        game.wait(0.5s);
+        const json sheet = boxOf(game, "sheet");
+        const float left = sheet[0];
+        const float right = left + sheet[2].get<float>();
+        for (const char* tab : {"DAILY", "HOME", "EVENT", "CHALLENGE"}) {
+            const json label = boxOf(game, tab);
+            EXPECT_GE(label[0].get<float>(), left) << tab;
+            EXPECT_LE(label[0].get<float>() + label[2].get<float>(), right) << tab;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tests

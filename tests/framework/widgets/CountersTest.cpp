@@ -95,6 +95,21 @@ TEST_F(CounterTest, ACountDownMayBeRestartedOrRemovedByItsCallback) {
     EXPECT_TRUE(scene->children().empty());
 }
 
+TEST_F(CounterTest, ACountDownWithAMaximumWidthShrinksOnlyTheTextsThatAreWider) {
+    auto* countDown = CountDownController::create(label);
+    countDown->setSecondsLeft(23 * 3600);
+    const float wide = label->contentSize().width;
+    countDown->setMaxWidth(wide / 2);
+    EXPECT_FLOAT_EQ(label->scale().x, 0.5f);
+
+    countDown->setSecondsLeft(3);
+    ASSERT_LT(label->contentSize().width, wide / 2);
+    EXPECT_EQ(label->scale().x, 1);
+    wait(1);
+    EXPECT_EQ(label->text(), formatDuration(2));
+    EXPECT_EQ(label->scale().x, 1);
+}
+
 TEST_F(CounterTest, ControllersOfANodeThatIsNoLabelStillRun) {
     bool ended = false;
     CountDownController::create(scene)->callback = [&] { ended = true; };
