@@ -10,6 +10,7 @@
 #include "content/builder/graphics/Svg.h"
 #include "content/builder/sounds/Recipe.h"
 #include "content/builder/sounds/SoundJobs.h"
+#include "content/builder/strings/Phrases.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -163,13 +164,38 @@ TEST_F(BuilderTest, AJobIsDoneAgainWhenAToolHasChangedOrItHasFailed) {
 
 TEST_F(BuilderTest, TopicsAreMergedAndATranslationMayReorderItsArguments) {
     put("strings/a.json",
-        topic("FOUND", "<a href='%s'>%d</a>, 5%% of 10%", {{"de", "%2$d <a href='%1$s'></a>"}}));
+        topic("FOUND", "<a href='%s'>%d</a>, 5%% of 10%",
+              {{"de", "%2$d <a href='%1$s'></a>"}, {"ja", "<a href='%s'>%d</a>,| 5%% of 10%"}}));
     put("strings/b.json", topic("OK", "OK"));
     put("strings/zumbra/c.json", topic("May", "May", {{"de", "Mai"}}));
     ASSERT_THAT(build().errors, IsEmpty());
     EXPECT_EQ(readJson(output / "assets/i18n/de.json"),
               Json({{"FOUND", "%2$d <a href='%1$s'></a>"}, {"OK", "OK"}}));
     EXPECT_EQ(readJson(output / "assets/zumbra/i18n/de.json"), Json({{"May", "Mai"}}));
+}
+
+/// The text with a word joiner for each "·".
+std::string joined(const std::string& text) {
+    return replaceAll(text, "·", "\u2060");
+}
+
+TEST_F(BuilderTest, JapaneseIsJoinedInsideEachMarkedPhraseAndLeavesItsMarkupWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"アイテムを|集めよう！", "ア·イ·テ·ム·を集·め·よ·う·！"},
+        {"OK", "O·K"},
+        {"<R>%d秒</R>で|できる", "<R>%d·秒</R>·でで·き·る"},
+        {"<a href='%s'>利用|規約</a>を", "<a href='%s'>利·用規·約</a>·を"},
+        {"%1$d日|%2$d時間", "%1$d·日%2$d·時·間"},
+        {"10%%|&amp;<br/>と", "1·0·%%&amp;<br/>·と"},
+        {"か\u3099き", "か\u3099·き"},
+    };
+    for (const auto& [marked, shown] : cases) EXPECT_EQ(joinPhrases(marked), joined(shown)) << marked;
+    EXPECT_THROW(joinPhrases("あ||い"), std::runtime_error);
+
+    put("strings/a.json", topic("K", "Find all", {{"ja", "すべて|見つけよう"}}));
+    ASSERT_THAT(build().errors, IsEmpty());
+    EXPECT_EQ(readJson(output / "assets/i18n/ja.json"), Json({{"K", joined("す·べ·て見·つ·け·よ·う")}}));
+    EXPECT_EQ(readJson(output / "assets/i18n/de.json"), Json({{"K", "Find all"}}));
 }
 
 TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
@@ -184,6 +210,8 @@ TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
         {"strings/b.json", topic("K", "%.f m", {{"fr", "m"}}), "other placeholders in fr"},
         {"strings/b.json", topic("K", "<a href='x'>a</a>", {{"ja", "<a href='x'>a"}}),
          "other placeholders in ja"},
+        {"strings/b.json", topic("K", "a", {{"ja", "あ|"}}), "\"K\" has an empty phrase in ja"},
+        {"strings/b.json", topic("K", "a", {{"ja", "すべてを見つけよう"}}), "\"K\" has no phrase mark in ja"},
         {"strings/b.json", R"({"K": {}, "K": {}})", "\"K\" is defined twice"},
         {"strings/zumbra/b.json", topic("OK", "OK"), "\"OK\" is also defined in"},
         {"sheets/main/b.svg", svg(8, 8, "<use href='noto:snark'/>"), "no \"snark\""},

@@ -128,7 +128,7 @@ TEST_F(DailyThemesTest, EachLanguageHasItsOwnNamesWithACapitalAndAListOfSynonyms
         {1, "anchor", "hi", "एंकर"},  // Its entry lists "एंकर, चिह्न".
         {10003, "snowflake", "hi", "शीत"},
         {10002, "fork-and-knife-with-plate", "sv", "Tallrik, kniv och gaffel"},  // One name with a comma.
-        {10001, "ghost", "ja", "お化け"},
+        {10001, "ghost", "ja", "お\u2060化\u2060け"},                            // One phrase.
     };
     for (const auto& [theme, object, language, name] : cases) {
         SCOPED_TRACE(object);

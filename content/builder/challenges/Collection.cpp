@@ -1,6 +1,7 @@
 #include "content/builder/challenges/Collection.h"
 
 #include "content/builder/pictures/source/Shape.h"
+#include "content/builder/strings/Phrases.h"
 
 namespace content {
 namespace {
@@ -13,7 +14,11 @@ Translations readTranslations(const Element& owner, std::string_view tag) {
         translations[language] = texts->text(language);
         if (texts->words(language).empty()) texts->fail("the text in \"" + language + "\" is empty");
     }
-    return translations;
+    try {
+        return withJoinedPhrases(std::move(translations));
+    } catch (const std::runtime_error& error) {
+        texts->fail(std::string("the text ") + error.what());
+    }
 }
 
 /// The description is given the two numbers in this order, and each language may place them as it likes.

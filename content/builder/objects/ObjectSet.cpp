@@ -9,6 +9,7 @@
 #include "content/builder/core/Json.h"
 #include "content/builder/core/Text.h"
 #include "content/builder/graphics/SvgText.h"
+#include "content/builder/strings/Phrases.h"
 
 namespace content {
 namespace {
@@ -116,6 +117,8 @@ Translations ObjectSet::names(const std::string& object) const {
 Translations ObjectSet::shownNames(const std::string& object) const {
     Translations shown = names(object);
     for (auto& [language, name] : shown) name = capitalised(name, language);
+    // A name is one phrase.
+    shown["ja"] = joinPhrases(shown["ja"]);
     return shown;
 }
 

@@ -1,12 +1,13 @@
 #include "content/builder/strings/Placeholders.h"
 
-#include <regex>
-
 namespace content {
 
-std::multiset<std::string> placeholdersOf(const std::string& text) {
-    // The forms that the game's `formatText` fills in.
+const std::regex& formatFormPattern() {
     static const std::regex kForm(R"(%%|%(\d+\$)?([-0]*\d*(?:[sd]|(?:\.\d*)?f)))");
+    return kForm;
+}
+
+std::multiset<std::string> placeholdersOf(const std::string& text) {
     static const std::regex kTag("</?[a-z][^<>]*>");
 
     std::multiset<std::string> placeholders;
@@ -14,7 +15,8 @@ std::multiset<std::string> placeholdersOf(const std::string& text) {
     std::string numbered;
     auto rest = text.begin();
     int nextArgument = 1;
-    for (std::smatch form; std::regex_search(rest, text.end(), form, kForm); rest = form[0].second) {
+    for (std::smatch form; std::regex_search(rest, text.end(), form, formatFormPattern());
+         rest = form[0].second) {
         numbered += form.prefix();
         if (form[0] == "%%") continue;
         const std::string argument = form[1].matched ? form[1].str() : std::to_string(nextArgument++) + '$';

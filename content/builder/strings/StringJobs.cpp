@@ -5,6 +5,7 @@
 #include "content/builder/core/BuildError.h"
 #include "content/builder/core/Json.h"
 #include "content/builder/core/Languages.h"
+#include "content/builder/strings/Phrases.h"
 #include "content/builder/strings/Placeholders.h"
 
 namespace content {
@@ -28,10 +29,15 @@ std::string faultOf(const Translations& translations) {
 }
 
 Texts readTopic(const Path& file) {
-    const auto texts = blaming(file, [&] { return readJson(file).get<Texts>(); });
-    for (const auto& [key, translations] : texts) {
+    auto texts = blaming(file, [&] { return readJson(file).get<Texts>(); });
+    for (auto& [key, translations] : texts) {
         const std::string fault = faultOf(translations);
         if (!fault.empty()) throw BuildError(file, '"' + key + "\" " + fault);
+        try {
+            translations = withJoinedPhrases(std::move(translations));
+        } catch (const std::runtime_error& error) {
+            throw BuildError(file, '"' + key + "\" " + error.what());
+        }
     }
     return texts;
 }

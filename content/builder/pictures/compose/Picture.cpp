@@ -4,6 +4,7 @@
 #include "content/builder/pictures/compose/Hiding.h"
 #include "content/builder/pictures/compose/Ordering.h"
 #include "content/builder/pictures/compose/Scenery.h"
+#include "content/builder/strings/Phrases.h"
 
 namespace content {
 namespace {
@@ -18,7 +19,11 @@ Translations readNames(const Element& owner) {
         names[language] = name->text(language);
         if (name->words(language).empty()) name->fail("the name in \"" + language + "\" is empty");
     }
-    return names;
+    try {
+        return withJoinedPhrases(std::move(names));
+    } catch (const std::runtime_error& error) {
+        name->fail(std::string("the name ") + error.what());
+    }
 }
 
 Translations namesOfKind(const Element& thing, const ObjectSet& objects) {
