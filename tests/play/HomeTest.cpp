@@ -178,19 +178,19 @@ TEST(HomeTest, TheChooserOpensEachRoundInTurnAndStartsTheOneThatIsTapped) {
 }
 
 TEST(HomeTest, OnATabletTooTheChooserCoversTheTabBarWithNoLabelCutBesideIt) {
+    // German and Russian have the longest tab labels.
     for (const engine::Size frame : {engine::Size{750, 1334}, engine::Size{1536, 2048}}) {
-        SCOPED_TRACE(frame.width);
-        Game game = Game::atHome({.frame = frame});
-        winRoundsOfFirstPicture(game, 1);
-        tapFirstPicture(game);
-        game.wait(0.5s);
-        const json sheet = boxOf(game, "sheet");
-        const float left = sheet[0];
-        const float right = left + sheet[2].get<float>();
-        for (const char* tab : {"DAILY", "HOME", "EVENT", "CHALLENGE"}) {
-            const json label = boxOf(game, tab);
-            EXPECT_GE(label[0].get<float>(), left) << tab;
-            EXPECT_LE(label[0].get<float>() + label[2].get<float>(), right) << tab;
+        for (const char* language : {"en", "de", "ru"}) {
+            SCOPED_TRACE(testing::Message() << frame.width << " " << language);
+            Game game = Game::atHome({.language = language, .frame = frame});
+            winRoundsOfFirstPicture(game, 1);
+            tapFirstPicture(game);
+            game.wait(0.5s);
+            const json sheet = boxOf(game, "sheet");
+            const json bar = boxOf(game, "tab_bar");
+            EXPECT_LE(sheet[0].get<float>(), bar[0].get<float>());
+            EXPECT_GE(sheet[0].get<float>() + sheet[2].get<float>(),
+                      bar[0].get<float>() + bar[2].get<float>());
         }
     }
 }
