@@ -20,7 +20,7 @@ constexpr int kFirstSteps = 20;
 constexpr int kMostWinSteps = 80;
 constexpr int kStepsAfterWin = 8;
 /// Once space has returned: at most so many to reach a picture with items left, which a win leaves behind,
-/// and then to make a find in it.
+/// and then to make a find in it, aiming at its items.
 constexpr int kMostStepsToPicture = 40;
 constexpr int kMostStepsWithSpace = 20;
 constexpr char kGameFilePrefix[] = "game_";
@@ -95,6 +95,8 @@ WriteFailureOutcome WriteFailureRun::run() {
     _part = "the play once space had returned";
     std::ofstream(_root.path() + "space").put('\n');
     if (_drive && !_drive->hasEnded()) {
+        // Else rough play may leave the picture before it finds anything, and the check below not run.
+        _player->headForFinds();
         play(kMostStepsToPicture, [&] {
             const auto& shown = _player->progress();
             return shown && shown->found < shown->total;
