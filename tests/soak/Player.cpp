@@ -82,13 +82,16 @@ std::pair<float, float> centreOf(const json& node) {
 }
 
 void collect(const json& node, Player::Seen& seen, bool inPicture = false, bool inField = false) {
-    if (!isVisible(node)) return;
-    if (classOf(node) == kItemClass) seen.items.push_back(node);
-    if (classOf(node) == kItemClass && inField) seen.hidden.push_back(node);
-    if (isButton(node)) seen.buttons.push_back(node);
-    if (isButton(node) && inPicture) seen.pictures.push_back(node);
-    if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
-    if (classOf(node) == kPictureListClass) seen.pictureList = node["box"];
+    if (!node.value("visible", false)) return;
+    // A node's opacity is its own, which its children need not take: a dialog with no dimming has none.
+    if (isVisible(node)) {
+        if (classOf(node) == kItemClass) seen.items.push_back(node);
+        if (classOf(node) == kItemClass && inField) seen.hidden.push_back(node);
+        if (isButton(node)) seen.buttons.push_back(node);
+        if (isButton(node) && inPicture) seen.pictures.push_back(node);
+        if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
+        if (classOf(node) == kPictureListClass) seen.pictureList = node["box"];
+    }
     inPicture = inPicture || classOf(node) == kPictureClass;
     inField = inField || classOf(node) == kFieldClass;
     for (const json& child : childrenOf(node)) collect(child, seen, inPicture, inField);
