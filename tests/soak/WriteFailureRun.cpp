@@ -97,13 +97,13 @@ WriteFailureOutcome WriteFailureRun::run() {
     if (_drive && !_drive->hasEnded()) {
         // Else rough play may leave the picture before it finds anything, and the check below not run.
         _player->headForFinds();
-        play(kMostStepsToPicture, [&] {
+        const auto showsItemsLeft = [this] {
             const auto& shown = _player->progress();
             return shown && shown->found < shown->total;
-        });
-        // The ring of progress counts up to a find for a while after it.
-        _player->wait(kRingTime, RealClock::now() + kHang);
-        _player->tree(RealClock::now() + kHang);
+        };
+        // The ring counts up to a find for a while: one short of its total may be counting up to a win.
+        play(kMostStepsToPicture, [&] { return showsItemsLeft() && settle() && showsItemsLeft(); });
+        settle();
         const auto shownBefore = _player->progress();
         const int keptBefore = shownBefore ? _saved.findsIn(gameFileOf(*shownBefore)) : 0;
         _winsBeforeSpace = shownBefore ? _saved.number(winsOf(*shownBefore)) : 0;
@@ -113,8 +113,7 @@ WriteFailureOutcome WriteFailureRun::run() {
             return shownBefore && shown && shown->name == shownBefore->name &&
                    shown->found > shownBefore->found;
         });
-        _player->wait(kRingTime, RealClock::now() + kHang);
-        _player->tree(RealClock::now() + kHang);
+        settle();
         const auto shownAfter = _player->progress();
         if (shownBefore && shownAfter && shownAfter->name == shownBefore->name &&
             shownAfter->total == shownBefore->total) {
@@ -182,6 +181,10 @@ void WriteFailureRun::play(int steps, const std::function<bool()>& isDone) {
         }
         keepSaved();
     }
+}
+
+bool WriteFailureRun::settle() {
+    return _player->wait(kRingTime, RealClock::now() + kHang) && _player->tree(RealClock::now() + kHang);
 }
 
 bool WriteFailureRun::showsWin() {
