@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/Singleton.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Director.h"
 #include "framework/dialogs/BaseUpdateDialog.h"
@@ -50,6 +51,8 @@ UpdateCheckerImpl* UpdateCheckerImpl::current() {
 void UpdateCheckerImpl::startCurrent() {
     if (currentChecker()) return;
     currentChecker() = std::make_unique<UpdateCheckerImpl>();
+    // The check belongs to this engine: one left unshown would keep a new engine in the process from asking.
+    engine::atEngineEnd([] { currentChecker().reset(); });
     currentChecker()->start();
 }
 

@@ -20,6 +20,8 @@ constexpr char kKindClass[] = "TreasureProgressWidget";
 /// The ring of the places of the whole picture found, with "found/all".
 constexpr char kProgressClass[] = "TreasureProgressTimer";
 constexpr char kFirstScreen[] = "SplashScene";
+/// The playing field, which holds the items still to find.
+constexpr char kFieldClass[] = "PictureWidget";
 /// A picture of the home screen's list, whose button plays it, and the list.
 constexpr char kPictureClass[] = "PuzzleWidget";
 constexpr char kPictureListClass[] = "PuzzleListView";
@@ -79,15 +81,20 @@ std::pair<float, float> centreOf(const json& node) {
     return {box[0].get<float>() + box[2].get<float>() / 2, box[1].get<float>() + box[3].get<float>() / 2};
 }
 
-void collect(const json& node, Player::Seen& seen, bool inPicture = false) {
-    if (!isVisible(node)) return;
-    if (classOf(node) == kItemClass) seen.items.push_back(node);
-    if (isButton(node)) seen.buttons.push_back(node);
-    if (isButton(node) && inPicture) seen.pictures.push_back(node);
-    if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
-    if (classOf(node) == kPictureListClass) seen.pictureList = node["box"];
+void collect(const json& node, Player::Seen& seen, bool inPicture = false, bool inField = false) {
+    if (!node.value("visible", false)) return;
+    // A node's opacity is its own, which its children need not take: a dialog with no dimming has none.
+    if (isVisible(node)) {
+        if (classOf(node) == kItemClass) seen.items.push_back(node);
+        if (classOf(node) == kItemClass && inField) seen.hidden.push_back(node);
+        if (isButton(node)) seen.buttons.push_back(node);
+        if (isButton(node) && inPicture) seen.pictures.push_back(node);
+        if (node.value("name", "") == kGuideArrow) seen.arrow = centreOf(node);
+        if (classOf(node) == kPictureListClass) seen.pictureList = node["box"];
+    }
     inPicture = inPicture || classOf(node) == kPictureClass;
-    for (const json& child : childrenOf(node)) collect(child, seen, inPicture);
+    inField = inField || classOf(node) == kFieldClass;
+    for (const json& child : childrenOf(node)) collect(child, seen, inPicture, inField);
 }
 
 bool isInside(const json& node, const json& box) {
@@ -128,6 +135,13 @@ const json& nearest(const std::vector<json>& items, std::pair<float, float> poin
 bool isOnScreen(const json& node) {
     const auto [x, y] = centreOf(node);
     return x > 0 && x < kWidth && y > kPictureBottom && y < kPictureTop;
+}
+
+/// Whether a tap on the item would reach it, and not a button over it.
+bool isInReach(const json& item, const std::vector<json>& buttons) {
+    return isOnScreen(item) && std::ranges::none_of(buttons, [&item](const json& button) {
+               return isInside(item, button["box"]);
+           });
 }
 
 }  // namespace
@@ -214,7 +228,17 @@ std::optional<bool> Player::aim(const Seen& seen, RealClock::time_point deadline
     return dragToward(seen.pictures.front(), deadline);
 }
 
+std::optional<bool> Player::hunt(const Seen& seen, RealClock::time_point deadline) {
+    if (!_hunting || seen.hidden.empty()) return std::nullopt;
+    std::vector<json> reachable;
+    std::ranges::copy_if(seen.hidden, std::back_inserter(reachable),
+                         [&seen](const json& item) { return isInReach(item, seen.buttons); });
+    if (reachable.empty()) return dragToward(pick(seen.hidden), deadline);
+    return tap(seen.arrow ? nearest(reachable, *seen.arrow) : pick(reachable), deadline);
+}
+
 bool Player::act(const Seen& seen, RealClock::time_point deadline) {
+    if (const auto hunted = hunt(seen, deadline)) return *hunted;
     if (const auto aimed = aim(seen, deadline)) return *aimed;
     const int roll = _chance.integer(0, 99);
     if (!seen.items.empty()) {

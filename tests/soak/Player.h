@@ -25,6 +25,8 @@ public:
         /// On screen, where a tap can find them.
         std::vector<nlohmann::json> items;
         std::vector<nlohmann::json> outOfReach;
+        /// Of both, those that the picture still hides: a found one leaves it to fly to the list.
+        std::vector<nlohmann::json> hidden;
         std::vector<nlohmann::json> buttons;
         /// The play buttons of the home screen's pictures, and the box of their list, which they may lie
         /// outside of.
@@ -64,6 +66,9 @@ public:
     /// From now on most steps open the home screen's picture and claim the rewards offered, with an
     /// advertisement or without; the others tap at random as before, so that what stands in the way closes.
     void headForRewards() { _eager = true; }
+    /// From now on each step where the picture hides an item goes for it: a tap on one that a tap reaches,
+    /// or else a drag that brings one nearer. Elsewhere the steps are as before.
+    void headForFinds() { _hunting = true; }
 
 private:
     void readPicture(const nlohmann::json& scene);
@@ -71,6 +76,8 @@ private:
     bool act(const Seen& seen, RealClock::time_point deadline);
     /// What a player who heads for rewards does first where the screen offers it: nothing where it does not.
     std::optional<bool> aim(const Seen& seen, RealClock::time_point deadline);
+    /// What a player who heads for finds does where the picture hides an item: nothing where it hides none.
+    std::optional<bool> hunt(const Seen& seen, RealClock::time_point deadline);
     const nlohmann::json& pick(const std::vector<nlohmann::json>& nodes);
     bool tap(const nlohmann::json& node, RealClock::time_point deadline);
     /// Somewhere at random.
@@ -85,6 +92,7 @@ private:
     std::string _screen;
     bool _showsReward = false;
     bool _eager = false;
+    bool _hunting = false;
     std::vector<Kind> _kinds;
     std::optional<Kind> _progress;
 };

@@ -20,7 +20,7 @@ constexpr int kFirstSteps = 20;
 constexpr int kMostWinSteps = 80;
 constexpr int kStepsAfterWin = 8;
 /// Once space has returned: at most so many to reach a picture with items left, which a win leaves behind,
-/// and then to make a find in it.
+/// and then to make a find in it, aiming at its items.
 constexpr int kMostStepsToPicture = 40;
 constexpr int kMostStepsWithSpace = 20;
 constexpr char kGameFilePrefix[] = "game_";
@@ -95,13 +95,15 @@ WriteFailureOutcome WriteFailureRun::run() {
     _part = "the play once space had returned";
     std::ofstream(_root.path() + "space").put('\n');
     if (_drive && !_drive->hasEnded()) {
-        play(kMostStepsToPicture, [&] {
+        // Else rough play may leave the picture before it finds anything, and the check below not run.
+        _player->headForFinds();
+        const auto showsItemsLeft = [this] {
             const auto& shown = _player->progress();
             return shown && shown->found < shown->total;
-        });
-        // The ring of progress counts up to a find for a while after it.
-        _player->wait(kRingTime, RealClock::now() + kHang);
-        _player->tree(RealClock::now() + kHang);
+        };
+        // The ring counts up to a find for a while: one short of its total may be counting up to a win.
+        play(kMostStepsToPicture, [&] { return showsItemsLeft() && settle() && showsItemsLeft(); });
+        settle();
         const auto shownBefore = _player->progress();
         const int keptBefore = shownBefore ? _saved.findsIn(gameFileOf(*shownBefore)) : 0;
         _winsBeforeSpace = shownBefore ? _saved.number(winsOf(*shownBefore)) : 0;
@@ -111,8 +113,7 @@ WriteFailureOutcome WriteFailureRun::run() {
             return shownBefore && shown && shown->name == shownBefore->name &&
                    shown->found > shownBefore->found;
         });
-        _player->wait(kRingTime, RealClock::now() + kHang);
-        _player->tree(RealClock::now() + kHang);
+        settle();
         const auto shownAfter = _player->progress();
         if (shownBefore && shownAfter && shownAfter->name == shownBefore->name &&
             shownAfter->total == shownBefore->total) {
@@ -180,6 +181,10 @@ void WriteFailureRun::play(int steps, const std::function<bool()>& isDone) {
         }
         keepSaved();
     }
+}
+
+bool WriteFailureRun::settle() {
+    return _player->wait(kRingTime, RealClock::now() + kHang) && _player->tree(RealClock::now() + kHang);
 }
 
 bool WriteFailureRun::showsWin() {

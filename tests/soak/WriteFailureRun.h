@@ -56,6 +56,9 @@ private:
     void endGame();
     void play(int steps, const std::function<bool()>& isDone);
     void play(int steps);
+    /// Lets the ring of progress, which counts up to a find for a while after it, show all the finds; false
+    /// when the game did not answer.
+    bool settle();
     bool showsWin();
     void keepSaved();
     std::vector<std::string> report() const;

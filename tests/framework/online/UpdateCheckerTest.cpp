@@ -38,4 +38,14 @@ TEST_F(UpdateCheckerTest, OnlyAWellFormedOfferThatWasNotSkippedIsKept) {
         EXPECT_EQ(UpdateCheckerImpl::verifyResponse(reply), usable) << reply;
 }
 
+TEST_F(UpdateCheckerTest, ACheckThatGotNoOfferEndsWithItsEngine) {
+    UpdateCheckerImpl::startCurrent();
+    // The server has no offer to give.
+    runFrames(2);
+    ASSERT_NE(UpdateCheckerImpl::current(), nullptr);
+
+    restartEngine();
+    EXPECT_EQ(UpdateCheckerImpl::current(), nullptr) << "a new engine could never ask";
+}
+
 }  // namespace
