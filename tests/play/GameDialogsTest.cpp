@@ -10,6 +10,7 @@
 #include "Classes/game/dialogs/GameStartDialog.h"
 #include "Classes/game/dialogs/HintAcquireDialog.h"
 #include "Classes/game/dialogs/NewAreaDialog.h"
+#include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
 #include "engine/render/ClippingNode.h"
@@ -190,6 +191,27 @@ TEST_F(GameDialogsTest,
             EXPECT_GE(labelClearanceOfEnds(*button), kButtonEndRadius) << price;
         }
         offers->dismiss();
+        game.wait(0.5s);
+    });
+}
+
+TEST_F(GameDialogsTest, InEveryLanguageTheStorageNoticeKeepsItsTextWellClearOfItsPictureAndItsDivider) {
+    // English keeps 45 from the divider.
+    constexpr float kLeastGap = 30;
+    inEveryLanguage([&] {
+        auto* notice = show<StorageFullDialog>();
+        game.wait(1s);
+        const auto box = [&](const char* id) {
+            const engine::Node* node = qelvar::findChildById(notice, id);
+            return node ? node->worldBox() : engine::Rect{};
+        };
+        const engine::Rect text = box("text");
+        EXPECT_GE(box("picture").y - text.maxY(), kLeastGap);
+        EXPECT_GE(text.y - box("divider").maxY(), kLeastGap);
+        const engine::Rect panel = box("panel");
+        EXPECT_GE(text.x, panel.x);
+        EXPECT_LE(text.maxX(), panel.maxX());
+        notice->dismiss();
         game.wait(0.5s);
     });
 }
