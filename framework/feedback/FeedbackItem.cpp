@@ -11,6 +11,13 @@ namespace qelvar {
 
 using namespace engine;
 
+namespace {
+
+/// Between the end of the longest label and the end of its row.
+constexpr float kLabelEndGap = 10;
+
+}  // namespace
+
 bool FeedbackItem::init(const std::string& layout, const Json& params, const std::string& option,
                         const std::string& label) {
     optionValue = option;
@@ -20,6 +27,8 @@ bool FeedbackItem::init(const std::string& layout, const Json& params, const std
         // The layout placed the empty label; its start stays where it was.
         const float start = text->position().x - text->anchor().x * scaledSize(*text).x;
         text->setText(label);
+        // A long reason shrinks rather than run out of its row, where the list would cut it.
+        shrinkToWidth(text, contentNode->contentSize().width - start - kLabelEndGap);
         text->setPosition({start + text->anchor().x * scaledSize(*text).x, text->position().y});
     }
     if (auto* button = findChildById<FlatButton>(contentNode, "btn_item")) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "Classes/challenge/ChallengeFailDialog.h"
+#include "Classes/coinhunt/EventTaskDoneDialog.h"
 #include "Classes/coinhunt/EventTaskStartDialog.h"
 #include "Classes/game/GameLoader.h"
 #include "Classes/model/coinhunt/EventTaskManager.h"
@@ -11,6 +13,7 @@
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
 #include "engine/core/Clock.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "framework/nodes/Factories.h"
@@ -18,7 +21,9 @@
 #include "framework/skeleton/SpineAnimation.h"
 #include "framework/text/Strings.h"
 #include "framework/util/Dates.h"
+#include "framework/widgets/FlatButton.h"
 #include "tests/play/Game.h"
+#include "tests/play/TextFit.h"
 #include "tests/support/Pictures.h"
 
 namespace tests {
@@ -184,6 +189,31 @@ TEST(CoinHuntTest, AnAdvertisementBuysThirtySecondsOnceAndAFailedOneLetsThePlaye
     game.wait(5s);
     EXPECT_GT(game.data().elapsed, elapsed);
     EXPECT_FALSE(game.data().isTimeout());
+}
+
+// The challenge's offer has the same look, and is held to it here too.
+TEST(CoinHuntTest, InEveryLanguageBothOffersOfMoreTimeGiveTheirReviveTextTheButtonsRoomClearOfItsEnds) {
+    Game game = Game::atHome();
+    // As the hunt's own screen has it.
+    engine::SpriteFrameCache::shared().addSheetFile("res/event_task.plist");
+    SizeAgainstEnglish sizes;
+    inEveryLanguage([&] {
+        for (const bool hunt : {true, false}) {
+            SCOPED_TRACE(hunt ? "coin hunt" : "challenge");
+            qelvar::DialogBase* offer =
+                hunt ? static_cast<qelvar::DialogBase*>(
+                           qelvar::show<EventTaskDoneDialog>(0, EventTaskDoneDialog::TimeOut))
+                     : qelvar::show<ChallengeFailDialog>();
+            ASSERT_TRUE(offer);
+            game.wait(1s);
+            auto* revive = qelvar::findChildById<qelvar::FlatButton>(offer, hunt ? "btn_revive" : "btn_ad");
+            ASSERT_TRUE(revive && revive->label());
+            sizes.check(hunt ? "coin hunt" : "challenge", *revive->label());
+            EXPECT_GE(labelClearanceOfEnds(*revive), kButtonEndRadius) << revive->label()->text();
+            offer->dismiss();
+            game.wait(0.5s);
+        }
+    });
 }
 
 TEST(CoinHuntTest, AHuntIntroducedOnTheHomeScreenStartsAtOnceAndTheIntroductionReportsTheChoice) {

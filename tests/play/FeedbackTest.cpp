@@ -12,6 +12,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/ListView.h"
 #include "framework/AppHooks.h"
 #include "framework/feedback/FeedbackDialog.h"
 #include "framework/nodes/Factories.h"
@@ -20,6 +21,7 @@
 #include "server/LocalServer.h"
 #include "tests/driver/Driver.h"
 #include "tests/play/Game.h"
+#include "tests/play/TextFit.h"
 
 namespace {
 
@@ -195,6 +197,27 @@ TEST_F(FeedbackFormTest, ALateReplyFindsTheFormGone) {
     server().release();
     run("wait 1");
     EXPECT_FALSE(formIsUp());
+}
+
+TEST_F(FeedbackFormTest, InEveryLanguageEachReasonStaysInsideTheListAtNearlyItsEnglishSize) {
+    tests::SizeAgainstEnglish sizes;
+    tests::inEveryLanguage([&] {
+        form->dismiss();
+        form = qelvar::show<qelvar::FeedbackDialog>(FeedbackHelper::shared());
+        run("wait 1");
+        const auto* list = qelvar::findChildById<ListView>(form, "list");
+        ASSERT_TRUE(list);
+        const Rect room = list->worldBox();
+        ASSERT_THAT(list->items(), SizeIs(4));
+        for (size_t row = 0; row < list->items().size(); ++row) {
+            const auto* reason = qelvar::findChildById<Label>(list->items()[row].get(), "label_text");
+            ASSERT_TRUE(reason);
+            const Rect box = reason->worldBox();
+            EXPECT_GE(box.x, room.x) << reason->text();
+            EXPECT_LE(box.maxX(), room.maxX()) << reason->text();
+            sizes.check("reason " + std::to_string(row + 1), *reason);
+        }
+    });
 }
 
 // ---- The rating, which a classic game offers after so many finds in all

@@ -8,7 +8,9 @@
 #include "Classes/game/dialogs/GameGuideDialog.h"
 #include "Classes/game/dialogs/GameQuitDialog.h"
 #include "Classes/game/dialogs/GameStartDialog.h"
+#include "Classes/game/dialogs/HintAcquireDialog.h"
 #include "Classes/game/dialogs/NewAreaDialog.h"
+#include "Classes/game/dialogs/StorageFullDialog.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/model/player/UserData.h"
 #include "engine/render/ClippingNode.h"
@@ -16,7 +18,10 @@
 #include "engine/text/RichText.h"
 #include "framework/nodes/Factories.h"
 #include "framework/nodes/Nodes.h"
+#include "framework/text/Strings.h"
+#include "framework/widgets/FlatButton.h"
 #include "tests/play/Game.h"
+#include "tests/play/TextFit.h"
 #include "tests/support/LogCapture.h"
 
 namespace tests {
@@ -171,6 +176,44 @@ TEST_F(GameDialogsTest, AStartDialogGrowsWithItsDescriptionStartsOnceAndUnloadsA
         EXPECT_THAT(results, ElementsAre(0));
         EXPECT_EQ(unloads, 1);
     }
+}
+
+TEST_F(GameDialogsTest,
+       InEveryLanguageTheHintOffersShowTheirPricesClearOfTheButtonsEndsAtNearlyTheEnglishSize) {
+    SizeAgainstEnglish sizes;
+    inEveryLanguage([&] {
+        auto* offers = show<HintAcquireDialog>();
+        game.wait(1s);
+        for (const std::string& price : {qelvar::L_STR("Free"), std::string("100")}) {
+            qelvar::FlatButton* button = findButtonShowing(offers, price);
+            ASSERT_TRUE(button) << price;
+            sizes.check(price == "100" ? "for coins" : "for an advertisement", *button->label());
+            EXPECT_GE(labelClearanceOfEnds(*button), kButtonEndRadius) << price;
+        }
+        offers->dismiss();
+        game.wait(0.5s);
+    });
+}
+
+TEST_F(GameDialogsTest, InEveryLanguageTheStorageNoticeKeepsItsTextWellClearOfItsPictureAndItsDivider) {
+    // English keeps 45 from the divider.
+    constexpr float kLeastGap = 30;
+    inEveryLanguage([&] {
+        auto* notice = show<StorageFullDialog>();
+        game.wait(1s);
+        const auto box = [&](const char* id) {
+            const engine::Node* node = qelvar::findChildById(notice, id);
+            return node ? node->worldBox() : engine::Rect{};
+        };
+        const engine::Rect text = box("text");
+        EXPECT_GE(box("picture").y - text.maxY(), kLeastGap);
+        EXPECT_GE(text.y - box("divider").maxY(), kLeastGap);
+        const engine::Rect panel = box("panel");
+        EXPECT_GE(text.x, panel.x);
+        EXPECT_LE(text.maxX(), panel.maxX());
+        notice->dismiss();
+        game.wait(0.5s);
+    });
 }
 
 }  // namespace

@@ -6,11 +6,16 @@
 #include "Classes/app/BuildSettings.h"
 #include "Classes/game/GameScene.h"
 #include "Classes/game/picture/PictureWidget.h"
+#include "Classes/menus/AboutDialog.h"
 #include "Classes/model/player/Settings.h"
 #include "Classes/online/SignInDialog.h"
 #include "framework/AppHooks.h"
+#include "framework/nodes/Factories.h"
+#include "framework/nodes/Nodes.h"
 #include "framework/text/Language.h"
+#include "framework/widgets/FlatButton.h"
 #include "tests/play/Game.h"
+#include "tests/play/TextFit.h"
 #include "tests/support/LogCapture.h"
 
 namespace tests {
@@ -242,6 +247,26 @@ TEST(AboutDialog, LinksToTheTermsAndPolicyAndOffersConsentOnlyToThoseUnderItsRul
         EXPECT_FALSE(game.sees("AboutDialog"));
         EXPECT_TRUE(game.sees("SettingDialog"));
     }
+}
+
+TEST(AboutDialog, InEveryLanguageItsButtonsShowTheirTextsClearOfTheirEndsAtNearlyTheEnglishSize) {
+    Game game = Game::atHome({.commands = {"java isSubjectToGDPR true"}});
+    SizeAgainstEnglish sizes;
+    inEveryLanguage([&] {
+        auto* about = qelvar::show<AboutDialog>();
+        game.wait(1s);
+        for (const char* id : {"btn_term", "btn_privacy", "btn_personal"}) {
+            auto* button = qelvar::findChildById<qelvar::FlatButton>(about, id);
+            ASSERT_TRUE(button && button->label()) << id;
+            sizes.check(id, *button->label());
+            EXPECT_GE(labelClearanceOfEnds(*button), kButtonEndRadius) << button->label()->text();
+            const engine::Rect box = button->worldBox();
+            EXPECT_GE(box.x, 0) << id;
+            EXPECT_LE(box.maxX(), qelvar::visibleSize().width) << id;
+        }
+        about->dismiss();
+        game.wait(1s);
+    });
 }
 
 TEST(Credits, TenTapsInARowOnTheVersionLineOpenThemAndATapElsewhereStartsAgain) {

@@ -34,6 +34,12 @@ constexpr float kPanelExtraHeight = 495;
 constexpr int kCoinHudZOrder = 10;
 
 constexpr Size kOfferSize{211, 290};
+constexpr Size kPriceButtonSize{362, 125};
+constexpr Vec2 kPriceLabelOffset{6, 10};
+/// A price keeps out of the button's rounded ends, which are this wide.
+constexpr float kButtonRoundEnd = 42;
+/// Smaller than elsewhere, which leaves the longer words for "free" their size in this short button.
+constexpr float kPriceIconScale = 0.85f;
 constexpr float kOfferBottom = 50;
 /// From the panel's middle to that of each offer.
 constexpr float kOfferSpread = 110;
@@ -46,13 +52,15 @@ Label* makeUsageText() {
 }
 
 FlatButton* makePriceButton(const std::string& text, const std::string& icon) {
-    FlatButton* button = makeGreenButton({362, 125});
+    FlatButton* button = makeGreenButton(kPriceButtonSize);
     button->setText(text);
     button->setIcon(icon);
     button->setTextAlign(FlatButton::kTextAlign::Horizontal);
-    button->enableAutoScale(300);
+    button->setIconScale(kPriceIconScale);
+    // The icon and the label stand centred together, and the label's offset moves it right of that.
+    button->enableAutoScale(kPriceButtonSize.width - 2 * (kButtonRoundEnd + kPriceLabelOffset.x));
     button->setIconOffset({-10, 8});
-    button->setLabelOffset({6, 10});
+    button->setLabelOffset(kPriceLabelOffset);
     button->setScale(0.46f);
     return button;
 }
