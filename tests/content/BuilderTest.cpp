@@ -174,9 +174,10 @@ TEST_F(BuilderTest, TopicsAreMergedAndATranslationMayReorderItsArguments) {
     EXPECT_EQ(readJson(output / "assets/zumbra/i18n/de.json"), Json({{"May", "Mai"}}));
 }
 
-/// The text with a word joiner for each "·" and a no-break space for each "~".
+/// The text with a word joiner for each "·", a no-break space for each "~" and a zero-width space for each
+/// "¦".
 std::string joined(const std::string& text) {
-    return replaceAll(replaceAll(text, "·", "\u2060"), "~", "\u00a0");
+    return replaceAll(replaceAll(replaceAll(text, "·", "\u2060"), "~", "\u00a0"), "¦", "\u200b");
 }
 
 TEST_F(BuilderTest, LinesBreakOnlyBetweenWordsAndANumberKeepsItsUnitInEveryLanguage) {
@@ -194,6 +195,7 @@ TEST_F(BuilderTest, LinesBreakOnlyBetweenWordsAndANumberKeepsItsUnitInEveryLangu
         {"ja", "か\u3099き", "か\u3099·き"},
         {"ja", "受け取る x %d", "受·け·取·る x %d"},  // A space parts phrases too.
         {"zh", "继续|游戏。", "继·续游·戏·。"},
+        {"zh", "完成|“%s”|后解锁", "完·成¦“·%s·”¦后·解·锁"},  // A line may break beside a quote mark only so.
         {"zh_TW", "使用 Google 登入", "使·用 G·o·o·g·l·e 登·入"},
         {"zh", "+30 秒", "+·3·0·~·秒"},
         {"ko", "계속 플레이하세요.", "계·속 플·레·이·하·세·요·."},

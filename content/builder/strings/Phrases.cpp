@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::string_view kWordJoiner = "\u2060";
 constexpr std::string_view kNoBreakSpace = "\u00a0";
-/// About the longest that a Japanese or Chinese word grows, such as "アドベンチャー". A longer text has several
-/// phrases.
+constexpr std::string_view kZeroWidthSpace = "\u200b";
+/// About the longest that a Japanese or Chinese word grows, such as "アドベンチャー". A longer text has
+/// several phrases.
 constexpr int kLongestWord = 8;
 
 /// A piece of a text that is shown whole.
@@ -54,14 +55,19 @@ Piece firstPiece(std::string_view text) {
             .isNumber = g_unichar_isdigit(character) == TRUE};
 }
 
-/// Whether the first thing to take room, after any tags, is a letter.
-bool goesOnWithLetter(std::string_view text) {
+/// The first character that takes room, after any tags; 0 when there is none.
+gunichar firstShown(std::string_view text) {
     while (!text.empty()) {
         const Piece piece = firstPiece(text);
-        if (piece.takesRoom) return g_unichar_isalpha(firstCharacter(piece.text, piece.text.size()));
+        if (piece.takesRoom) return firstCharacter(piece.text, piece.text.size());
         text.remove_prefix(piece.text.size());
     }
-    return false;
+    return 0;
+}
+
+/// Such as “ and ”, beside which a line never breaks, whichever way they face.
+bool isQuoteMark(gunichar character) {
+    return character != 0 && g_unichar_break_type(character) == G_UNICODE_BREAK_QUOTATION;
 }
 
 struct Rules {
@@ -89,6 +95,7 @@ Shown show(std::string_view text, const Rules& rules) {
     int phraseLength = 0;
     int wordLength = 0;
     bool afterNumber = false;
+    gunichar lastShown = 0;
     const auto endWord = [&] {
         wordLength = 0;
         afterNumber = false;
@@ -100,6 +107,8 @@ Shown show(std::string_view text, const Rules& rules) {
             phraseLength = 0;
             endWord();
             text.remove_prefix(1);
+            // A line breaks beside a quote mark only after a space, so a mark there is a space of no width.
+            if (isQuoteMark(lastShown) || isQuoteMark(firstShown(text))) shown.text += kZeroWidthSpace;
             continue;
         }
         const Piece piece = firstPiece(text);
@@ -109,8 +118,9 @@ Shown show(std::string_view text, const Rules& rules) {
             continue;
         }
         ++phraseLength;
+        lastShown = firstCharacter(piece.text, piece.text.size());
         // A number keeps its unit, the word after it.
-        const bool holdsUnit = piece.text == " " && afterNumber && goesOnWithLetter(text);
+        const bool holdsUnit = piece.text == " " && afterNumber && g_unichar_isalpha(firstShown(text));
         const bool parts = (piece.text == " " || piece.text == "\n") && !holdsUnit;
         if (parts && rules.spacesPart) {
             shown.text += piece.text;

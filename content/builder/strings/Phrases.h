@@ -17,7 +17,8 @@ bool marksPhrases(std::string_view language);
 
 /// The text as the game shows it, with its line breaks settled:
 /// - in the languages that mark phrases the marks are dropped, and a word joiner (U+2060) goes between every
-///   two characters of a phrase that no space parts, which keeps them on one line;
+///   two characters of a phrase that no space parts, which keeps them on one line; a mark beside a quote mark
+///   becomes a zero-width space, since a line would break beside that nowhere else;
 /// - Korean, which parts its words with spaces but may break between any two of its syllables, is joined so
 ///   inside each word;
 /// - in every language a number stays with the word after it, its unit: that space becomes a no-break one.
