@@ -27,6 +27,9 @@ constexpr float kGapLeftOfNode = 16;
 
 constexpr float kFadeSeconds = 0.1f;
 
+/// A step of the font size that keeps a word on its line.
+constexpr float kShrinkStep = 0.5f;
+
 /// The nearest place for a middle that keeps `reach` clear of both ends of the screen; the start goes first.
 float keptOnScreen(float middle, float reach, float screenLength) {
     return std::max(reach, std::min(middle, screenLength - reach));
@@ -48,6 +51,7 @@ bool TextBubble::init(const std::string& text, float fontSize) {
     setCapInsets(kCapInsets);
     setCascadesOpacity(true);
 
+    _fontSize = fontSize;
     _label = qelvar::makeBoldLabel(this, text, fontSize);
     _label->setAlignment(TextAlign::Center);
     _arrow = qelvar::makeSprite(this, "common/bubble_name_arrow.png");
@@ -63,9 +67,19 @@ void TextBubble::setMaxWidth(float width) {
 
 void TextBubble::doLayout() {
     _label->setDimensions({});
+    _label->setFontSize(_fontSize);
     const float maxTextWidth = _maxWidth - 2 * kSideMargin;
-    if (maxTextWidth > 0 && _label->contentSize().width > maxTextWidth)
+    if (maxTextWidth > 0 && _label->contentSize().width > maxTextWidth) {
+        // A word wider than the bubble would be broken between its letters, so the text shrinks until its
+        // widest word fits, as a quoted name with its marks.
+        if (const float widest = _label->widestWord(); widest > maxTextWidth) {
+            float size = _fontSize * maxTextWidth / widest;
+            _label->setFontSize(size);
+            while (_label->widestWord() > maxTextWidth && size > kShrinkStep)
+                _label->setFontSize(size -= kShrinkStep);
+        }
         _label->setDimensions({maxTextWidth, 0});
+    }
 
     const Size text = _label->contentSize();
     setContentSize({text.width + 2 * kSideMargin, text.height + 2 * kEndMargin});

@@ -17,7 +17,8 @@ public:
     /// False when the bubble's sprite frame is not loaded.
     bool init(const std::string& text, float fontSize = 26);
 
-    /// The text wraps so that the bubble is no wider than this; 0 lifts the limit.
+    /// The text wraps so that the bubble is no wider than this, and is made smaller when a word would not fit
+    /// on a line; 0 lifts the limit.
     void setMaxWidth(float width);
 
     // Put the bubble into the node's scene, beside the node and clear of the screen's edges. They do nothing
@@ -35,6 +36,7 @@ private:
 
     engine::Label* _label = nullptr;
     engine::Sprite* _arrow = nullptr;
+    float _fontSize = 0;
     float _maxWidth = 0;
     bool _fading = false;
 };

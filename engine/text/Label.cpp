@@ -106,6 +106,10 @@ Size Label::contentSize() const {
     return {size.width, _fixedHeight > 0 ? _fixedHeight : size.height};
 }
 
+float Label::widestWord() const {
+    return _text.empty() || _bitmapFont ? 0 : layout().widestWord();
+}
+
 // ---- Drawing
 
 void Label::prepareToDraw() {

@@ -53,6 +53,8 @@ public:
     void setLineSpacing(float spacing);
 
     Size contentSize() const override;
+    /// See `TextLayout::widestWord`; 0 for a bitmap label.
+    float widestWord() const;
     /// Sets the dimensions.
     void setContentSize(Size size) override { setDimensions(size); }
 

@@ -133,6 +133,45 @@ int TextLayout::missingGlyphCount() const {
     return pango_layout_get_unknown_glyphs_count(_layout.get());
 }
 
+float TextLayout::widestWord() const {
+    const OwnedObject<PangoLayout> unwrapped(pango_layout_copy(_layout.get()));
+    pango_layout_set_width(unwrapped.get(), -1);
+    const char* text = pango_layout_get_text(unwrapped.get());
+    const auto byteOf = [text](int place) {
+        return static_cast<int>(g_utf8_offset_to_pointer(text, place) - text);
+    };
+    // Right to left, or in a mix of directions, a word may take several ranges.
+    const auto widthOf = [&](int start, int end) {
+        int line = 0;
+        pango_layout_index_to_line_x(unwrapped.get(), byteOf(start), false, &line, nullptr);
+        int* ranges = nullptr;
+        int rangeCount = 0;
+        pango_layout_line_get_x_ranges(pango_layout_get_line_readonly(unwrapped.get(), line), byteOf(start),
+                                       byteOf(end), &ranges, &rangeCount);
+        const std::span<int> ends(ranges, static_cast<size_t>(2 * rangeCount));
+        const float width =
+            ends.empty() ? 0 : fromPangoUnits(std::ranges::max(ends) - std::ranges::min(ends));
+        g_free(ranges);
+        return width;
+    };
+    int placeCount = 0;
+    const PangoLogAttr* places = pango_layout_get_log_attrs_readonly(unwrapped.get(), &placeCount);
+    float widest = 0;
+    int start = -1;
+    int end = 0;
+    for (int place = 1; place < placeCount; ++place) {
+        if (!places[place - 1].is_white) {
+            if (start < 0) start = place - 1;
+            end = place;
+        }
+        if (place < placeCount - 1 && !places[place].is_line_break) continue;
+        // A word ends at a line's end, so it lies on one line.
+        if (start >= 0) widest = std::max(widest, widthOf(start, end));
+        start = -1;
+    }
+    return widest;
+}
+
 Rect TextLayout::paintedBox(const TextEffects& effects) const {
     if (!hasArea(_inkBox)) return {};
     const float reach = effects.outline ? effects.outline->width : 0;

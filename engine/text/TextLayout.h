@@ -41,6 +41,11 @@ public:
     /// How many characters no font could show.
     int missingGlyphCount() const;
 
+    /// The width of the widest stretch that no line may break inside, such as a word with the marks around
+    /// it, as it stands on one line; the spaces after it are not counted. At a narrower width, the text is
+    /// broken between characters.
+    float widestWord() const;
+
     // ---- Places
 
     /// The character that covers this point.

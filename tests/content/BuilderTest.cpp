@@ -174,28 +174,49 @@ TEST_F(BuilderTest, TopicsAreMergedAndATranslationMayReorderItsArguments) {
     EXPECT_EQ(readJson(output / "assets/zumbra/i18n/de.json"), Json({{"May", "Mai"}}));
 }
 
-/// The text with a word joiner for each "·".
+/// The text with a word joiner for each "·", a no-break space for each "~" and a zero-width space for each
+/// "¦".
 std::string joined(const std::string& text) {
-    return replaceAll(text, "·", "\u2060");
+    return replaceAll(replaceAll(replaceAll(text, "·", "\u2060"), "~", "\u00a0"), "¦", "\u200b");
 }
 
-TEST_F(BuilderTest, JapaneseIsJoinedInsideEachMarkedPhraseAndLeavesItsMarkupWhole) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"アイテムを|集めよう！", "ア·イ·テ·ム·を集·め·よ·う·！"},
-        {"OK", "O·K"},
-        {"<R>%d秒</R>で|できる", "<R>%d·秒</R>·でで·き·る"},
-        {"<a href='%s'>利用|規約</a>を", "<a href='%s'>利·用規·約</a>·を"},
-        {"%1$d日|%2$d時間", "%1$d·日%2$d·時·間"},
-        {"10%%|&amp;<br/>と", "1·0·%%&amp;<br/>·と"},
-        {"か\u3099き", "か\u3099·き"},
+TEST_F(BuilderTest, LinesBreakOnlyBetweenWordsAndANumberKeepsItsUnitInEveryLanguage) {
+    const struct {
+        const char* language;
+        const char* source;
+        const char* shown;
+    } cases[] = {
+        {"ja", "アイテムを|集めよう！", "ア·イ·テ·ム·を集·め·よ·う·！"},
+        {"ja", "OK", "O·K"},
+        {"ja", "<R>%d秒</R>で|できる", "<R>%d·秒</R>·でで·き·る"},
+        {"ja", "<a href='%s'>利用|規約</a>を", "<a href='%s'>利·用規·約</a>·を"},
+        {"ja", "%1$d日|%2$d時間", "%1$d·日%2$d·時·間"},
+        {"ja", "10%%|&amp;<br/>と", "1·0·%%&amp;<br/>·と"},
+        {"ja", "か\u3099き", "か\u3099·き"},
+        {"ja", "受け取る x %d", "受·け·取·る x %d"},  // A space parts phrases too.
+        {"zh", "继续|游戏。", "继·续游·戏·。"},
+        {"zh", "完成|“%s”|后解锁", "完·成¦“·%s·”¦后·解·锁"},  // A line may break beside a quote mark only so.
+        {"zh_TW", "使用 Google 登入", "使·用 G·o·o·g·l·e 登·入"},
+        {"zh", "+30 秒", "+·3·0·~·秒"},
+        {"ko", "계속 플레이하세요.", "계·속 플·레·이·하·세·요·."},
+        {"ko", "<R>%d초</R> 안에 <G>물건 아래</G>에", "<R>%d·초</R> 안·에 <G>물·건 아·래</G>·에"},
+        {"ko", "<a href='%s'>개인정보</a>과 A|B", "<a href='%s'>개·인·정·보</a>·과 A·|·B"},
+        {"de", "in <R>%d Sekunden</R>!", "in <R>%d~Sekunden</R>!"},
+        {"en", "<G>4 pictures</G>, %.1f <R>km</R> and 12\n3 d",
+         "<G>4~pictures</G>, %.1f~<R>km</R> and 12\n3~d"},
+        {"fr", "%s et %1$d %2$s, 5 %% ou 4 !", "%s et %1$d %2$s, 5 %% ou 4 !"},  // What follows is no unit.
+        {"fi", "Läpäise ensin ”%s”", "Läpäise ensin ”%s”"},
     };
-    for (const auto& [marked, shown] : cases) EXPECT_EQ(joinPhrases(marked), joined(shown)) << marked;
-    EXPECT_THROW(joinPhrases("あ||い"), std::runtime_error);
+    for (const auto& [language, source, shown] : cases)
+        EXPECT_EQ(shownText(source, language), joined(shown)) << language << ": " << source;
+    EXPECT_THROW(shownText("あ||い", "ja"), std::runtime_error);
+    EXPECT_THROW(shownText("|游戏", "zh"), std::runtime_error);
 
-    put("strings/a.json", topic("K", "Find all", {{"ja", "すべて|見つけよう"}}));
+    put("strings/a.json", topic("K", "Find all 4 items", {{"ja", "すべて|見つけよう"}, {"ko", "모두 찾기"}}));
     ASSERT_THAT(build().errors, IsEmpty());
     EXPECT_EQ(readJson(output / "assets/i18n/ja.json"), Json({{"K", joined("す·べ·て見·つ·け·よ·う")}}));
-    EXPECT_EQ(readJson(output / "assets/i18n/de.json"), Json({{"K", "Find all"}}));
+    EXPECT_EQ(readJson(output / "assets/i18n/ko.json"), Json({{"K", joined("모·두 찾·기")}}));
+    EXPECT_EQ(readJson(output / "assets/i18n/de.json"), Json({{"K", joined("Find all 4~items")}}));
 }
 
 TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
@@ -212,6 +233,10 @@ TEST_F(BuilderTest, AFaultySourceIsNamedWithItsFault) {
          "other placeholders in ja"},
         {"strings/b.json", topic("K", "a", {{"ja", "あ|"}}), "\"K\" has an empty phrase in ja"},
         {"strings/b.json", topic("K", "a", {{"ja", "すべてを見つけよう"}}), "\"K\" has no phrase mark in ja"},
+        {"strings/b.json", topic("K", "a", {{"zh", "点击隐藏的物品来收集它！"}}),
+         "\"K\" has no phrase mark in zh"},
+        {"strings/b.json", topic("K", "a", {{"zh_TW", "觀看廣告獲得額外時間"}}),
+         "\"K\" has no phrase mark in zh_TW"},
         {"strings/b.json", R"({"K": {}, "K": {}})", "\"K\" is defined twice"},
         {"strings/zumbra/b.json", topic("OK", "OK"), "\"OK\" is also defined in"},
         {"sheets/main/b.svg", svg(8, 8, "<use href='noto:snark'/>"), "no \"snark\""},
@@ -336,6 +361,12 @@ TEST(ObjectSet, ObjectsHaveANameInEveryLanguage) {
     EXPECT_EQ(objects.names("black-cat").at("de"), "schwarze Katze");
     EXPECT_EQ(objects.names("brain").at("hi"), "मस्तिष्क");
     EXPECT_THROW(objects.names("snark"), std::runtime_error);
+
+    // Where texts mark their phrases, a name is one; Korean keeps each of its words whole.
+    EXPECT_THAT(objects.shownNames("red-apple"),
+                IsSupersetOf({Pair("nb", std::string("Rødt eple")), Pair("ja", joined("赤·リ·ン·ゴ")),
+                              Pair("zh", joined("红·苹·果")), Pair("zh_TW", joined("紅·蘋·果")),
+                              Pair("ko", joined("빨·간 사·과"))}));
 }
 
 }  // namespace

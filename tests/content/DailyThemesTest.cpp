@@ -129,6 +129,7 @@ TEST_F(DailyThemesTest, EachLanguageHasItsOwnNamesWithACapitalAndAListOfSynonyms
         {10003, "snowflake", "hi", "शीत"},
         {10002, "fork-and-knife-with-plate", "sv", "Tallrik, kniv och gaffel"},  // One name with a comma.
         {10001, "ghost", "ja", "お\u2060化\u2060け"},                            // One phrase.
+        {1, "octopus", "zh_TW", "章\u2060魚"},
     };
     for (const auto& [theme, object, language, name] : cases) {
         SCOPED_TRACE(object);

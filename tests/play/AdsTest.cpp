@@ -215,11 +215,12 @@ TEST_F(AdsTest, TheAdBreakClosesWithOrWithoutItsInterstitial) {
         EXPECT_FALSE(shows("AdBreak"));
     };
 
-    continueFromBreak(false, "Find 7 more to open the next area!");
+    // A number keeps the word after it on its line.
+    continueFromBreak(false, "Find 7\u00a0more to open the next area!");
     EXPECT_THAT(listener.take(), IsEmpty());
 
     run("java isAdReady:0 true");
-    continueFromBreak(true, "Find 7 more to finish the picture!");
+    continueFromBreak(true, "Find 7\u00a0more to finish the picture!");
     EXPECT_THAT(listener.take(), ElementsAre("interstitial", "interstitial closed"));
     EXPECT_EQ(Settings::getInt(Settings::kInterstitialShownCount, 0), 1);
     EXPECT_THAT(results, ElementsAre("0", "0"));

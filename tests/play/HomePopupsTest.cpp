@@ -167,6 +167,8 @@ float linesOfDescription(qelvar::DialogBase& dialog) {
 }
 
 TEST(HomePopupsTest, InEveryLanguageThePromotionsTakeThreeLinesAtMostAndLaterStaysAboveTheTabBar) {
+    // The underline, along the label's lower edge, is seen apart from the bar's, as in every language.
+    constexpr float kLaterClearance = 2;
     Game game = Game::atHome();
     const float tabBarTop = topOf(game, "tab_bar");
     auto hunt = engine::makeRef<EventTaskPuzzleData>();
@@ -182,7 +184,7 @@ TEST(HomePopupsTest, InEveryLanguageThePromotionsTakeThreeLinesAtMostAndLaterSta
                       : qelvar::show<EventTaskStartDialog>(EventTaskStartDialog::HomePopup, hunt.get());
             ASSERT_TRUE(dialog);
             game.wait(0.1s);
-            EXPECT_GE(bottomOf(game, qelvar::L_STR("Later")), tabBarTop);
+            EXPECT_GE(bottomOf(game, qelvar::L_STR("Later")), tabBarTop + kLaterClearance);
             const float lines = linesOfDescription(*dialog);
             EXPECT_GT(lines, 0);
             EXPECT_LT(lines, 3.5f);

@@ -10,6 +10,7 @@
 #include "Classes/model/player/UserData.h"
 #include "Classes/online/AccountStore.h"
 #include "Classes/online/AdManager.h"
+#include "Classes/ui/TextBubble.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "framework/nodes/Nodes.h"
 #include "framework/text/Strings.h"
@@ -82,6 +83,24 @@ TEST(HomeTest, TheModeTabsAreLockedUntilTheFirstPictureIsWon) {
 
     winRoundsOfFirstPicture(game, 1);
     EXPECT_FALSE(game.sees("lock"));
+}
+
+TEST(HomeTest, InEveryLanguageTheLockedTabsBubbleKeepsEachWordWholeWithItsQuoteMarks) {
+    Game game = Game::atHome();
+    for (const qelvar::Language language : qelvar::getSupportedLangs()) {
+        qelvar::setLang(language);
+        SCOPED_TRACE(qelvar::getLanguageCode());
+        game.tap("btn_daily");
+        const auto& shown = engine::Director::shared().runningScene()->children();
+        auto* bubble = dynamic_cast<TextBubble*>(shown.back().get());
+        ASSERT_TRUE(bubble);
+        const engine::Label* text = findNode<engine::Label>(bubble);
+        EXPECT_LE(bubble->contentSize().width, 218);
+        EXPECT_LE(text->widestWord(), text->contentSize().width) << text->text();
+        EXPECT_GE(text->fontSize(), 26 * 0.8f);
+        game.tap(engine::Vec2(375, 700));
+        game.wait(0.6s);  // A button takes no second click sooner.
+    }
 }
 
 TEST(HomeTest, AStateWhoseTabCannotBeShownOpensTheList) {

@@ -15,7 +15,7 @@ Translations readTranslations(const Element& owner, std::string_view tag) {
         if (texts->words(language).empty()) texts->fail("the text in \"" + language + "\" is empty");
     }
     try {
-        return withJoinedPhrases(std::move(translations));
+        return shownTexts(std::move(translations));
     } catch (const std::runtime_error& error) {
         texts->fail(std::string("the text ") + error.what());
     }

@@ -116,9 +116,7 @@ Translations ObjectSet::names(const std::string& object) const {
 
 Translations ObjectSet::shownNames(const std::string& object) const {
     Translations shown = names(object);
-    for (auto& [language, name] : shown) name = capitalised(name, language);
-    // A name is one phrase.
-    shown["ja"] = joinPhrases(shown["ja"]);
+    for (auto& [language, name] : shown) name = shownName(capitalised(name, language), language);
     return shown;
 }
 

@@ -22,8 +22,8 @@ public:
 
     /// As in a dictionary, so mostly without a capital. Throws for an object that a language has no word for.
     Translations names(const std::string& object) const;
-    /// As the game shows them, on their own like a sentence: the same with a capital first letter, and in
-    /// Japanese as one phrase (see `joinPhrases`).
+    /// As the game shows them, on their own like a sentence: the same with a capital first letter, and with
+    /// the line breaks of a name (see `shownName`).
     Translations shownNames(const std::string& object) const;
 
 private:

@@ -34,7 +34,7 @@ Texts readTopic(const Path& file) {
         const std::string fault = faultOf(translations);
         if (!fault.empty()) throw BuildError(file, '"' + key + "\" " + fault);
         try {
-            translations = withJoinedPhrases(std::move(translations));
+            translations = shownTexts(std::move(translations));
         } catch (const std::runtime_error& error) {
             throw BuildError(file, '"' + key + "\" " + error.what());
         }

@@ -103,6 +103,26 @@ TEST_F(TextBubbleTest, ItWrapsAtItsMaximumWidth) {
     EXPECT_EQ(bubble->contentSize(), natural);
 }
 
+TEST_F(TextBubbleTest, AWordWiderThanItsMaximumWidthMakesTheTextSmallerAndStaysOnOneLine) {
+    auto* bubble = qelvar::create<TextBubble>("Läpäise ensin ”Markkinakylä”");
+    Label* text = nullptr;
+    for (Node* child : bubble->children()) text = text ? text : dynamic_cast<Label*>(child);
+    const float fontSize = text->fontSize();
+    const float wordWidth = text->widestWord();
+    const float margins = bubble->contentSize().width - text->contentSize().width;
+    const float lineHeight = text->contentSize().height;
+
+    bubble->setMaxWidth(wordWidth + margins - 10);
+    EXPECT_LT(text->fontSize(), fontSize);
+    EXPECT_GT(text->fontSize(), fontSize * 0.9f);
+    EXPECT_LE(text->widestWord(), text->dimensions().width);
+    EXPECT_LE(bubble->contentSize().width, wordWidth + margins - 10);
+
+    bubble->setMaxWidth(wordWidth + margins + 1);
+    EXPECT_EQ(text->fontSize(), fontSize);
+    EXPECT_GT(text->contentSize().height, lineHeight) << "wrapped between the words";
+}
+
 TEST_F(TextBubbleTest, TheNextTouchOrTurnOfTheWheelFadesItAndGoesOn) {
     target->setPosition({200, 100});
     int clicks = 0;

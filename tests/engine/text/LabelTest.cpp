@@ -197,6 +197,34 @@ TEST_F(LabelTest, OutlineShadowAndTallMarksReachBeyondTheBoxUncut) {
     EXPECT_EQ(label->contentSize(), size);
 }
 
+TEST_F(LabelTest, ItsWidestWordIsWhatNoLineMayBreakAndFitsTheWidthWithoutBeingBroken) {
+    const struct {
+        const char* text;
+        const char* widest;
+    } cases[] = {
+        {"Läpäise ensin ”Markkinakylä”", "”Markkinakylä”"},  // A quote mark stays with its word.
+        {"one longest   \nword", "longest"},                 // Spaces and line ends do not count.
+        {"ア\u2060イ\u2060テ\u2060ム\u2060を集\u2060め", "ア\u2060イ\u2060テ\u2060ム\u2060を"},
+        {"ابحث عن جميع الأشياء", "الأشياء"},
+    };
+    Fonts::shared().setLanguage("ja");
+    for (const auto& [text, widest] : cases) {
+        SCOPED_TRACE(text);
+        const float width = TextLayout(widest, {"", 32}, {}).size().width;
+        EXPECT_NEAR(TextLayout(text, {"", 32}, {}).widestWord(), width, 0.5f);
+        // Wrapped at that width, the word is whole; any narrower, it is broken.
+        const size_t first = std::string_view(text).find(widest);
+        const size_t last = first + std::string_view(widest).size() - 1;
+        const auto isWhole = [&](float wrapWidth) {
+            const TextLayout layout(text, {"", 32}, {.width = wrapWidth});
+            return layout.originOf(first).y == layout.originOf(last).y;
+        };
+        EXPECT_TRUE(isWhole(width));
+        EXPECT_FALSE(isWhole(width - 2));
+    }
+    EXPECT_EQ(show("")->widestWord(), 0);
+}
+
 TEST_F(LabelTest, LinesAreAlignedInTheWidthAndUnderlinedAlongIt) {
     Label* label = show("HH");
     label->setDimensions({300, 100});

@@ -20,7 +20,7 @@ Translations readNames(const Element& owner) {
         if (name->words(language).empty()) name->fail("the name in \"" + language + "\" is empty");
     }
     try {
-        return withJoinedPhrases(std::move(names));
+        return shownTexts(std::move(names));
     } catch (const std::runtime_error& error) {
         name->fail(std::string("the name ") + error.what());
     }
