@@ -6,5 +6,5 @@
 std::string getRoundName(int round);
 
 /// A round's name as it is written inside a sentence: in lower case, except in German, whose nouns keep their
-/// capital.
+/// capital, and in Russian and Greek, which write a name in quotes with its capital.
 std::string roundNameInSentence(const std::string& name);

@@ -83,6 +83,29 @@ TEST_F(GameDialogsTest, ARoundsIntroductionIgnoresAnEarlyTapAndClosesByItselfOrA
     EXPECT_FALSE(game.sees("ExtraEnterDialog"));
 }
 
+TEST(ExtraEnterDialogTest, ARoundsMedalIsNamedAsItsLanguageWritesANameInASentence) {
+    // Lowered whole in Latin script, and kept in German, Russian and Greek.
+    const struct {
+        const char* language;
+        const char* round;
+        const char* named;
+    } cases[] = {
+        {"en", "Adventure", "the adventure medal"},      {"sv", "Adventure", "medaljen ”äventyr”"},
+        {"sv", "Mastermind", "medaljen ”mästare”"},      {"fr", "Mastermind", "la médaille « génie »"},
+        {"de", "Adventure", "die Medaille „Abenteuer“"}, {"ru", "Adventure", "медаль «Приключение»"},
+        {"el", "Mastermind", "μετάλλιο «Ιδιοφυΐα»"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.language << " " << each.round);
+        Game game = Game::atHome({.language = each.language});
+        show<ExtraEnterDialog>(1, qelvar::L_STR(each.round), 0.0f);
+        game.wait(0.5s);
+        const json labels = game.run("find engine::Label")["nodes"];
+        std::vector<std::string> texts;
+        for (const json& label : labels) texts.push_back(label.value("text", ""));
+        EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(each.named)));
+    }
+}
+
 TEST_F(GameDialogsTest, StayingIsOfferedOnceEnoughNewAreasHaveBeenShown) {
     const struct {
         int firstWithOffer, puzzleIndex, countBefore, countAfter;

@@ -59,13 +59,13 @@ TEST(HomePopupsTest, AnOfferComesFirstThenEachPromotionOnceADay) {
     Game game = Game::atHome({.promotions = true, .updateOffer = sampleOffer()});
     // Before the first picture is finished, only the offer greets the player.
     EXPECT_EQ(popups(game), std::vector<std::string>{kUpdateDialog});
-    EXPECT_TRUE(game.sees("A new version is here!"));
-    closeWith(game, "LATER", kUpdateDialog);
+    EXPECT_TRUE(game.sees("A New Version Is Here!"));
+    closeWith(game, "Later", kUpdateDialog);
     EXPECT_TRUE(popups(game).empty());
 
     finishFirstPicture(game);
     EXPECT_EQ(popups(game), std::vector<std::string>{kUpdateDialog});
-    closeWith(game, "LATER", kUpdateDialog);
+    closeWith(game, "Later", kUpdateDialog);
     // The offer's dialog, as it leaves, lets the greeting go on.
     EXPECT_EQ(popups(game), std::vector<std::string>{kHuntDialog});
     closeWith(game, "Later", kHuntDialog);
@@ -122,7 +122,7 @@ TEST(HomePopupsTest, AnOfferCanBeSkippedForGood) {
 
 TEST(HomePopupsTest, TheUpdateButtonOpensTheStoreAndStays) {
     Game game = Game::atHome({.updateOffer = sampleOffer()});
-    game.tap("UPDATE");
+    game.tap("Update");
     game.wait(0.5s);
     EXPECT_TRUE(game.sees(kUpdateDialog));
     bool opened = false;
@@ -141,7 +141,7 @@ TEST(HomePopupsTest, AnOfferThatComesLateOpensOnTheScreenThatIsUpAndClosesThere)
     // The home screen that asked for it is gone.
     game.releaseUpdateCheck();
     game.waitFor(kUpdateDialog);
-    closeWith(game, "LATER", kUpdateDialog);
+    closeWith(game, "Later", kUpdateDialog);
     game.findItems(1);
     EXPECT_EQ(game.finds(), 1);
 }

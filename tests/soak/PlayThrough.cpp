@@ -50,9 +50,9 @@ json updateOffer() {
             {"buttons", {{{"action", "update"}}, {{"action", "cancel"}}, {{"action", "skip"}}}},
             {"texts",
              {{"en",
-               {{"title", "A new version is here!"},
+               {{"title", "A New Version Is Here!"},
                 {"msg", "Update now for new pictures."},
-                {"buttons", {"UPDATE", "LATER", "Don't show again"}}}}}}};
+                {"buttons", {"Update", "Later", "Don’t show again"}}}}}}};
 }
 
 Puzzle& puzzleAt(size_t index) {
@@ -309,7 +309,7 @@ void PlayThrough::goHome() {
 void PlayThrough::closeUpdateOffer() {
     _game.wait(1s);
     if (!_game.sees("UpdateDialog")) return;
-    _game.tap("LATER");
+    _game.tap("Later");
     _game.waitUntilGone("UpdateDialog");
     _game.wait(0.5s);
 }
