@@ -180,7 +180,7 @@ std::string joined(const std::string& text) {
     return replaceAll(replaceAll(replaceAll(text, "·", "\u2060"), "~", "\u00a0"), "¦", "\u200b");
 }
 
-TEST_F(BuilderTest, LinesBreakOnlyBetweenWordsAndANumberKeepsItsUnitInEveryLanguage) {
+TEST_F(BuilderTest, LinesBreakOnlyBetweenWordsAndANumberKeepsItsUnitAndAGuillemetItsWordInEveryLanguage) {
     const struct {
         const char* language;
         const char* source;
@@ -206,6 +206,7 @@ TEST_F(BuilderTest, LinesBreakOnlyBetweenWordsAndANumberKeepsItsUnitInEveryLangu
          "<G>4~pictures</G>, %.1f~<R>km</R> and 12\n3~d"},
         {"fr", "%s et %1$d %2$s, 5 %% ou 4 !", "%s et %1$d %2$s, 5 %% ou 4 !"},  // What follows is no unit.
         {"fi", "Läpäise ensin ”%s”", "Läpäise ensin ”%s”"},
+        {"fr", "la médaille « %s » ! « Village du marché »", "la médaille «~%s~» ! «~Village du marché~»"},
     };
     for (const auto& [language, source, shown] : cases)
         EXPECT_EQ(shownText(source, language), joined(shown)) << language << ": " << source;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <regex>
 #include <stdexcept>
+#include <utility>
 
 #include "content/builder/strings/Placeholders.h"
 
@@ -70,6 +71,15 @@ bool isQuoteMark(gunichar character) {
     return character != 0 && g_unichar_break_type(character) == G_UNICODE_BREAK_QUOTATION;
 }
 
+/// French sets a space inside « and », where a line would break away from the word.
+bool isOpeningGuillemet(gunichar character) {
+    return character == U'\u00ab' || character == U'\u2039';
+}
+
+bool isClosingGuillemet(gunichar character) {
+    return character == U'\u00bb' || character == U'\u203a';
+}
+
 struct Rules {
     bool readsMarks = false;
     /// Whether a word joiner goes between the characters of a word.
@@ -118,17 +128,20 @@ Shown show(std::string_view text, const Rules& rules) {
             continue;
         }
         ++phraseLength;
-        lastShown = firstCharacter(piece.text, piece.text.size());
-        // A number keeps its unit, the word after it.
+        const gunichar before = std::exchange(lastShown, firstCharacter(piece.text, piece.text.size()));
+        // A number keeps its unit, the word after it, and a guillemet the word that it opens or closes.
         const bool holdsUnit = piece.text == " " && afterNumber && g_unichar_isalpha(firstShown(text));
-        const bool parts = (piece.text == " " || piece.text == "\n") && !holdsUnit;
+        const bool holdsQuote =
+            piece.text == " " && (isOpeningGuillemet(before) || isClosingGuillemet(firstShown(text)));
+        const bool joinsSpace = holdsUnit || holdsQuote;
+        const bool parts = (piece.text == " " || piece.text == "\n") && !joinsSpace;
         if (parts && rules.spacesPart) {
             shown.text += piece.text;
             endWord();
             continue;
         }
         if (rules.joinsWords && wordLength > 0) shown.text += kWordJoiner;
-        shown.text += holdsUnit ? kNoBreakSpace : piece.text;
+        shown.text += joinsSpace ? kNoBreakSpace : piece.text;
         shown.longestWord = std::max(shown.longestWord, ++wordLength);
         afterNumber = piece.isNumber;
     }
