@@ -12,6 +12,7 @@
 #include "Classes/daily/DailyTaskGameScene.h"
 #include "Classes/daily/DailyTaskStartDialog.h"
 #include "Classes/game/GameScene.h"
+#include "Classes/home/HomeScene.h"
 #include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/levels/PuzzleStore.h"
@@ -90,6 +91,15 @@ struct DailyTest : Test {
     DailyTaskCalendarView& openTab() {
         game.tap("btn_daily");
         game.wait(0.5s);
+        return calendar();
+    }
+
+    /// Built again from a state, as after a change of language.
+    DailyTaskCalendarView& reopenTab() {
+        qelvar::SceneState* state = qelvar::makeState<HomeScene>();
+        state->values()["tab"] = HomeScene::DAILY;
+        Director::shared().replaceScene(state->restore());
+        game.wait(0.1s);
         return calendar();
     }
 
@@ -225,6 +235,22 @@ TEST_F(DailyTest, TheBoxesStandWellApartAndClearOfTheSidesOfTheNarrowestScreen) 
     EXPECT_GE(boxes[0].first, kRoom);
     EXPECT_LE(boxes[2].second, qelvar::visibleSize().width - kRoom);
     for (size_t i = 0; i + 1 < boxes.size(); ++i) EXPECT_GE(boxes[i + 1].first - boxes[i].second, kRoom) << i;
+}
+
+TEST_F(DailyTest, InEveryLanguageTheWinsLabelIsNearlyAsLargeAsInEnglishAndClearOfTheFirstGiftsDays) {
+    // Some two spaces of the label's text, so that the first number reads as the bar's and not as the
+    // label's.
+    constexpr float kGap = 20;
+    std::optional<float> english;
+    inEveryLanguage([&] {
+        DailyTaskCalendarView& view = reopenTab();
+        auto* wins = qelvar::findChildById<Label>(&view, "label_wins");
+        ASSERT_TRUE(wins);
+        SCOPED_TRACE(wins->text());
+        if (!english) english = drawnSize(*wins);
+        EXPECT_GE(drawnSize(*wins), 0.7f * *english);
+        EXPECT_LE(wins->worldBox().maxX() + kGap, view.getGiftDayLabels().front()->worldBox().x);
+    });
 }
 
 TEST_F(DailyTest, InEveryLanguageTheBestRewardsTitleIsNearlyAsLargeAsInEnglishAndKeepsToItsBoard) {
