@@ -35,6 +35,7 @@ constexpr char kCircleSkeleton[] = "spine/daily_task/daily_circle.json";
 constexpr char kCircleAnimation[] = "daily_circle";
 
 constexpr Color kWinsColor{79, 9, 92};
+/// The widest that "Wins:" is drawn. The bar's width keeps the first gift's days clear of it.
 constexpr float kWinsWidth = 134;
 constexpr Size kSeparatorSize{4, 36};
 constexpr Size kNarrowBubble{78, 94};

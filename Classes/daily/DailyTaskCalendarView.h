@@ -56,6 +56,8 @@ public:
 
     qelvar::CalendarView* getCalendar() const { return _calendar; }
     qelvar::FlatButton* getPlayButton() const { return _playButton; }
+    /// Under the bar, each gift's number of days won, in the order of the track.
+    const std::vector<engine::Label*>& getGiftDayLabels() const { return _giftDayLabels; }
 
 private:
     // ---- DailyTaskCalendarView.cpp

@@ -184,6 +184,7 @@ void DailyTaskDoneDialog::fadeInBestBoard() {
     const Reward& best = _rewards[_bestIndex];
 
     auto* board = _content->add<Node>();
+    board->setName("best_board");
     Node* coins = best.coins >= 1 ? makeItem(RewardType::Coin, best.coins, false) : nullptr;
     Node* hints = best.hints >= 1 ? makeItem(RewardType::Hint, best.hints, false) : nullptr;
     Label* title = makeBoldLabel(board, L_STR("BEST REWARDS"), 36, kWhite);

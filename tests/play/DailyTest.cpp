@@ -4,11 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "Classes/daily/DailyTaskCalendarView.h"
 #include "Classes/daily/DailyTaskDoneDialog.h"
 #include "Classes/daily/DailyTaskGameScene.h"
 #include "Classes/daily/DailyTaskStartDialog.h"
 #include "Classes/game/GameScene.h"
+#include "Classes/home/HomeScene.h"
 #include "Classes/model/daily/DailyTaskManager.h"
 #include "Classes/model/daily/DailyTaskPuzzleData.h"
 #include "Classes/model/levels/PuzzleStore.h"
@@ -26,6 +30,7 @@
 #include "framework/skeleton/SpineAnimation.h"
 #include "framework/skeleton/ZQelvarSpine.h"
 #include "framework/text/Format.h"
+#include "framework/text/Language.h"
 #include "framework/text/Strings.h"
 #include "framework/util/Dates.h"
 #include "framework/widgets/FlatButton.h"
@@ -53,6 +58,26 @@ std::vector<std::pair<float, float>> skeletonSpans(Node& root) {
     return spans;
 }
 
+/// The first label at or below `root` that shows this text; null when there is none.
+Label* labelShowing(Node* root, const std::string& text) {
+    if (auto* label = dynamic_cast<Label*>(root); label && label->text() == text) return label;
+    for (Node* child : root->children()) {
+        if (Label* found = labelShowing(child, text)) return found;
+    }
+    return nullptr;
+}
+
+/// In English first, then in every language, with English again after.
+void inEveryLanguage(const std::function<void()>& check) {
+    check();
+    for (const qelvar::Language language : qelvar::getSupportedLangs()) {
+        qelvar::setLang(language);
+        SCOPED_TRACE(qelvar::getLanguageCode());
+        check();
+    }
+    qelvar::setLang(qelvar::Language::English);
+}
+
 struct DailyTest : Test {
     DailyTest() : game(Game::atHome({.coins = 0, .hints = 0})) {
         UserData::shared().setPuzzleFinished(PuzzleStore::shared().getFirstPuzzle());
@@ -66,6 +91,15 @@ struct DailyTest : Test {
     DailyTaskCalendarView& openTab() {
         game.tap("btn_daily");
         game.wait(0.5s);
+        return calendar();
+    }
+
+    /// Built again from a state, as after a change of language.
+    DailyTaskCalendarView& reopenTab() {
+        qelvar::SceneState* state = qelvar::makeState<HomeScene>();
+        state->values()["tab"] = HomeScene::DAILY;
+        Director::shared().replaceScene(state->restore());
+        game.wait(0.1s);
         return calendar();
     }
 
@@ -201,6 +235,45 @@ TEST_F(DailyTest, TheBoxesStandWellApartAndClearOfTheSidesOfTheNarrowestScreen) 
     EXPECT_GE(boxes[0].first, kRoom);
     EXPECT_LE(boxes[2].second, qelvar::visibleSize().width - kRoom);
     for (size_t i = 0; i + 1 < boxes.size(); ++i) EXPECT_GE(boxes[i + 1].first - boxes[i].second, kRoom) << i;
+}
+
+TEST_F(DailyTest, InEveryLanguageTheWinsLabelIsNearlyAsLargeAsInEnglishAndClearOfTheFirstGiftsDays) {
+    // Some two spaces of the label's text, so that the first number reads as the bar's and not as the
+    // label's.
+    constexpr float kGap = 20;
+    std::optional<float> english;
+    inEveryLanguage([&] {
+        DailyTaskCalendarView& view = reopenTab();
+        auto* wins = qelvar::findChildById<Label>(&view, "label_wins");
+        ASSERT_TRUE(wins);
+        SCOPED_TRACE(wins->text());
+        if (!english) english = drawnSize(*wins);
+        EXPECT_GE(drawnSize(*wins), 0.7f * *english);
+        EXPECT_LE(wins->worldBox().maxX() + kGap, view.getGiftDayLabels().front()->worldBox().x);
+    });
+}
+
+TEST_F(DailyTest, InEveryLanguageTheBestRewardsTitleIsNearlyAsLargeAsInEnglishAndKeepsToItsBoard) {
+    std::optional<float> english;
+    SpriteFrameCache::shared().addSheetFile("res/daily_task.plist");
+    inEveryLanguage([&] {
+        auto* dialog = qelvar::show<DailyTaskDoneDialog>(0.0f);
+        game.wait(2s);
+        Label* title = labelShowing(dialog, qelvar::L_STR("BEST REWARDS"));
+        Node* board = qelvar::findChildById(dialog, "best_board");
+        ASSERT_TRUE(title && board);
+        SCOPED_TRACE(title->text());
+        if (!english) english = drawnSize(*title);
+        EXPECT_GE(drawnSize(*title), 0.7f * *english);
+        // A title shrunk to the board's width may end a rounding error past it.
+        constexpr float kRounding = 0.01f;
+        const Rect box = title->worldBox(), room = board->worldBox();
+        EXPECT_GE(box.x, room.x - kRounding);
+        EXPECT_LE(box.maxX(), room.maxX() + kRounding);
+        EXPECT_LE(box.maxY(), room.maxY());
+        dialog->dismiss();
+        game.wait(0.5s);
+    });
 }
 
 TEST_F(DailyTest, BoxesAfterTheFirstCostAnAdvertisementEach) {

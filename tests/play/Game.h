@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "tests/driver/Driver.h"
 
 class GameData;
@@ -30,6 +31,11 @@ T* findNode(engine::Node* root) {
         if (T* found = findNode<T>(child)) return found;
     }
     return nullptr;
+}
+
+/// How large its letters are on the screen: the font size times the label's scale in the world.
+inline float drawnSize(const engine::Label& label) {
+    return label.fontSize() * label.worldBox().height / label.contentSize().height;
 }
 
 /// Marks places found, area by area, until the game has so many finds in all, and saves it. They count for

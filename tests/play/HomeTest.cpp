@@ -13,7 +13,9 @@
 #include "Classes/ui/TextBubble.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "framework/nodes/Nodes.h"
+#include "framework/text/Language.h"
 #include "framework/text/Strings.h"
+#include "framework/widgets/FlatButton.h"
 #include "framework/widgets/QelvarProgressTimer.h"
 #include "tests/play/Game.h"
 #include "tests/support/LogCapture.h"
@@ -197,7 +199,7 @@ TEST(HomeTest, TheChooserOpensEachRoundInTurnAndStartsTheOneThatIsTapped) {
 }
 
 TEST(HomeTest, OnATabletTooTheChooserCoversTheTabBarWithNoLabelCutBesideIt) {
-    // German and Russian have the longest tab labels.
+    // Russian has the longest tab labels, and German long ones too.
     for (const engine::Size frame : {engine::Size{750, 1334}, engine::Size{1536, 2048}}) {
         for (const char* language : {"en", "de", "ru"}) {
             SCOPED_TRACE(testing::Message() << frame.width << " " << language);
@@ -212,6 +214,43 @@ TEST(HomeTest, OnATabletTooTheChooserCoversTheTabBarWithNoLabelCutBesideIt) {
                       bar[0].get<float>() + bar[2].get<float>());
         }
     }
+}
+
+TEST(HomeTest, InEveryLanguageEachTabLabelIsNearlyAsLargeAsInEnglishAndKeepsToItsTab) {
+    constexpr const char* kTabs[] = {"btn_daily", "btn_home", "btn_event", "btn_challenge"};
+    // A tab leaves 5 on each side of its label; at the screen's sides a label keeps a little more, so that it
+    // does not seem to run off the screen.
+    constexpr float kFromSides = 8;
+    Game game = Game::atHome();
+    const auto tabLabels = [&] {
+        engine::Director::shared().replaceScene(qelvar::makeState<HomeScene>()->restore());
+        game.wait(0.1s);
+        std::vector<std::pair<engine::Label*, engine::Rect>> labels;
+        for (const char* id : kTabs) {
+            auto* tab =
+                qelvar::findChildById<qelvar::FlatButton>(engine::Director::shared().activeScene(), id);
+            labels.emplace_back(tab->label(), tab->worldBox());
+        }
+        return labels;
+    };
+    std::vector<float> english;
+    for (const auto& [label, tab] : tabLabels()) english.push_back(drawnSize(*label));
+
+    const float screen = qelvar::visibleSize().width;
+    for (const qelvar::Language language : qelvar::getSupportedLangs()) {
+        qelvar::setLang(language);
+        SCOPED_TRACE(qelvar::getLanguageCode());
+        const auto labels = tabLabels();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const auto& [label, tab] = labels[i];
+            SCOPED_TRACE(label->text());
+            EXPECT_GE(drawnSize(*label), 0.7f * english[i]);
+            const engine::Rect box = label->worldBox();
+            EXPECT_GE(box.x, std::max(tab.x, kFromSides));
+            EXPECT_LE(box.maxX(), std::min(tab.maxX(), screen - kFromSides));
+        }
+    }
+    qelvar::setLang(qelvar::Language::English);
 }
 
 }  // namespace
