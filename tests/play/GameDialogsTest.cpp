@@ -89,11 +89,13 @@ TEST(ExtraEnterDialogTest, ARoundsMedalIsNamedAsItsLanguageWritesANameInASentenc
         const char* language;
         const char* round;
         const char* named;
-    } cases[] = {
-        {"en", "Adventure", "the adventure medal"},      {"sv", "Adventure", "medaljen ”äventyr”"},
-        {"sv", "Mastermind", "medaljen ”mästare”"},      {"fr", "Mastermind", "la médaille « génie »"},
-        {"de", "Adventure", "die Medaille „Abenteuer“"}, {"ru", "Adventure", "медаль «Приключение»"},
-        {"el", "Mastermind", "μετάλλιο «Ιδιοφυΐα»"}};
+    } cases[] = {{"en", "Adventure", "the adventure medal"},
+                 {"sv", "Adventure", "medaljen ”äventyr”"},
+                 {"sv", "Mastermind", "medaljen ”mästare”"},
+                 {"fr", "Mastermind", "la médaille «\u00a0génie\u00a0»"},
+                 {"de", "Adventure", "die Medaille „Abenteuer“"},
+                 {"ru", "Adventure", "медаль «Приключение»"},
+                 {"el", "Mastermind", "μετάλλιο «Ιδιοφυΐα»"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.language << " " << each.round);
         Game game = Game::atHome({.language = each.language});
