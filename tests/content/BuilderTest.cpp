@@ -204,7 +204,8 @@ TEST_F(BuilderTest, LinesBreakOnlyBetweenWordsAndANumberKeepsItsUnitAndAGuilleme
         {"de", "in <R>%d Sekunden</R>!", "in <R>%d~Sekunden</R>!"},
         {"en", "<G>4 pictures</G>, %.1f <R>km</R> and 12\n3 d",
          "<G>4~pictures</G>, %.1f~<R>km</R> and 12\n3~d"},
-        {"fr", "%s et %1$d %2$s, 5 %% ou 4 !", "%s et %1$d %2$s, 5 %% ou 4 !"},  // What follows is no unit.
+        {"fr", "%s et %1$d %2$s ou 4 !", "%s et %1$d %2$s ou 4 !"},  // What follows is no unit.
+        {"de", "%.2f %% und 5 %%.", "%.2f~%% und 5~%%."},
         {"fi", "Läpäise ensin ”%s”", "Läpäise ensin ”%s”"},
         {"fr", "la médaille « %s » ! « Village du marché »", "la médaille «~%s~» ! «~Village du marché~»"},
     };

@@ -56,14 +56,27 @@ Piece firstPiece(std::string_view text) {
             .isNumber = g_unichar_isdigit(character) == TRUE};
 }
 
-/// The first character that takes room, after any tags; 0 when there is none.
-gunichar firstShown(std::string_view text) {
+/// The first piece that takes room, after any tags; an empty one when there is none.
+Piece firstShownPiece(std::string_view text) {
     while (!text.empty()) {
         const Piece piece = firstPiece(text);
-        if (piece.takesRoom) return firstCharacter(piece.text, piece.text.size());
+        if (piece.takesRoom) return piece;
         text.remove_prefix(piece.text.size());
     }
-    return 0;
+    return {.text = {}};
+}
+
+/// The first character that takes room, after any tags; 0 when there is none.
+gunichar firstShown(std::string_view text) {
+    const Piece piece = firstShownPiece(text);
+    return piece.text.empty() ? 0 : firstCharacter(piece.text, piece.text.size());
+}
+
+/// A word, or the per cent sign.
+bool startsUnit(std::string_view text) {
+    const Piece piece = firstShownPiece(text);
+    if (piece.text == "%%" || piece.text == "%") return true;
+    return !piece.text.empty() && !piece.isNumber && g_unichar_isalpha(firstShown(text));
 }
 
 /// Such as “ and ”, beside which a line never breaks, whichever way they face.
@@ -130,7 +143,7 @@ Shown show(std::string_view text, const Rules& rules) {
         ++phraseLength;
         const gunichar before = std::exchange(lastShown, firstCharacter(piece.text, piece.text.size()));
         // A number keeps its unit, the word after it, and a guillemet the word that it opens or closes.
-        const bool holdsUnit = piece.text == " " && afterNumber && g_unichar_isalpha(firstShown(text));
+        const bool holdsUnit = piece.text == " " && afterNumber && startsUnit(text);
         const bool holdsQuote =
             piece.text == " " && (isOpeningGuillemet(before) || isClosingGuillemet(firstShown(text)));
         const bool joinsSpace = holdsUnit || holdsQuote;

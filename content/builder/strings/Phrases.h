@@ -21,8 +21,8 @@ bool marksPhrases(std::string_view language);
 ///   becomes a zero-width space, since a line would break beside that nowhere else;
 /// - Korean, which parts its words with spaces but may break between any two of its syllables, is joined so
 ///   inside each word;
-/// - in every language a number stays with the word after it, its unit, and a guillemet with the word that it
-///   opens or closes: that space becomes a no-break one.
+/// - in every language a number stays with the word or per cent sign after it, its unit, and a guillemet with
+///   the word that it opens or closes: that space becomes a no-break one.
 /// Tags stay as they are, a %-form or a character reference counts as one character, and no joiner goes
 /// before a combining mark. Throws for an empty phrase, and for a text that should mark its phrases and is
 /// longer than a word without a mark, since a line would then break in it nowhere, or anywhere once it is
