@@ -220,7 +220,7 @@ float roomToKeep(float english, bool across) {
 
 struct Judge {
     const ScreenTexts& english;
-    const std::set<std::string>& fixedSizes;
+    const OwnLooks& own;
     std::vector<std::string> faults;
 
     template <class... Args>
@@ -231,12 +231,13 @@ struct Judge {
     }
 
     void judge(const ShownText& text, const ScreenTexts& shown) {
-        judgeHolders(text);
         judgeQuotes(text);
         const auto same = std::ranges::find(english.texts, text.place, &ShownText::place);
+        const bool ownPlace = same != english.texts.end() && own.places.contains(same->text);
+        if (!ownPlace) judgeHolders(text);
         if (same == english.texts.end()) return;
         judgeSize(text, *same);
-        judgeMargins(text, *same);
+        if (!ownPlace) judgeMargins(text, *same);
         judgeNeighbours(text, *same, shown);
     }
 
@@ -260,7 +261,7 @@ struct Judge {
     }
 
     void judgeSize(const ShownText& text, const ShownText& inEnglish) {
-        if (fixedSizes.contains(inEnglish.text) || inEnglish.size <= 0) return;
+        if (own.sizes.contains(inEnglish.text) || inEnglish.size <= 0) return;
         const float share = text.size / inEnglish.size;
         if (share < kSmallestShare)
             fault(text, "is drawn at %.1f, %.0f %% of the %.1f of English \"%s\"", text.size, share * 100,
@@ -292,6 +293,8 @@ struct Judge {
             if (thing.place == text.place || isAbove(thing.place, text.place) ||
                 isAbove(text.place, thing.place))
                 continue;
+            // Of two texts, one speaks for both.
+            if (thing.isText && thing.place < text.place) continue;
             const auto same = std::ranges::find(english.drawn, thing.place, &DrawnThing::place);
             if (same == english.drawn.end()) continue;
             // Letters may reach into the room of the lines of another text, but not into its letters.
@@ -374,8 +377,8 @@ ScreenTexts readTexts(const Node& root, const std::vector<const Node*>& clearOf)
 }
 
 std::vector<std::string> findFitFaults(const ScreenTexts& english, const ScreenTexts& shown,
-                                       const std::set<std::string>& fixedSizes) {
-    Judge judge{english, fixedSizes, {}};
+                                       const OwnLooks& own) {
+    Judge judge{english, own, {}};
     for (const ShownText& text : shown.texts) judge.judge(text, shown);
     return judge.faults;
 }

@@ -60,9 +60,16 @@ struct ScreenTexts {
 /// `clearOf`, nodes elsewhere on the screen.
 ScreenTexts readTexts(const engine::Node& root, const std::vector<const engine::Node*>& clearOf = {});
 
-/// One line for each fault of `shown`, measured against `english`, the same screen in English. The texts of
-/// `fixedSizes`, by their English, are left out of the comparison of sizes.
+/// Texts, by their English, that the game draws at a size or in a place of its own.
+struct OwnLooks {
+    /// Left out of the comparison of sizes.
+    std::set<std::string> sizes;
+    /// They may leave what holds them, or come near its edges.
+    std::set<std::string> places;
+};
+
+/// One line for each fault of `shown`, measured against `english`, the same screen in English.
 std::vector<std::string> findFitFaults(const ScreenTexts& english, const ScreenTexts& shown,
-                                       const std::set<std::string>& fixedSizes = {});
+                                       const OwnLooks& own = {});
 
 }  // namespace tests

@@ -80,6 +80,9 @@ struct Screen {
     std::function<Node*(Game&)> open;
     /// Texts, by their English, that the game draws at a size of its own in some languages, and why.
     std::map<std::string, std::string> ownSizes;
+    /// Texts, by their English, that the game lets run close to the ends of what holds them, or past them,
+    /// and why.
+    std::map<std::string, std::string> ownPlaces;
     /// Ids of nodes of the scene below, which the texts also keep clear of.
     std::vector<std::string> clearOf;
     /// How long it takes to come in and settle.
@@ -143,9 +146,10 @@ void expectEveryLanguageFits(Game& game, const std::vector<Screen>& screens) {
 
             EXPECT_FALSE(texts.texts.empty()) << code << ", " << screen.name;
             const ScreenTexts& inEnglish = english.try_emplace(screen.name, texts).first->second;
-            std::set<std::string> ownSizes;
-            for (const auto& [text, reason] : screen.ownSizes) ownSizes.insert(text);
-            for (const std::string& fault : findFitFaults(inEnglish, texts, ownSizes))
+            OwnLooks own;
+            for (const auto& [text, reason] : screen.ownSizes) own.sizes.insert(text);
+            for (const auto& [text, reason] : screen.ownPlaces) own.places.insert(text);
+            for (const std::string& fault : findFitFaults(inEnglish, texts, own))
                 ADD_FAILURE() << code << ", " << screen.name << ": " << fault;
             closeAll();
         }
@@ -213,10 +217,16 @@ const Screen kGameDialogs[] = {
     {"hint", [](Game&) { return show<HintAcquireDialog>(); }},
     {"ad break", [](Game&) { return show<AdBreak>(7, false); }},
     {"last ad break", [](Game&) { return show<AdBreak>(3, true); }},
-    {"classic win", [](Game&) { return show<WinRewardDialog>(0, true, 0.0f); }, {}, {}, 9s},
-    {"adventure win", [](Game&) { return show<WinRewardDialog>(1, true, 0.0f); }, {}, {}, 9s},
-    {"mastermind win", [](Game&) { return show<WinRewardDialog>(2, true, 0.0f); }, {}, {}, 9s},
-    {"gift", [](Game&) { return show<GameGiftRewardDialog>(0); }, {}, {}, 9s},
+    {.name = "classic win",
+     .open = [](Game&) { return show<WinRewardDialog>(0, true, 0.0f); },
+     .settling = 9s},
+    {.name = "adventure win",
+     .open = [](Game&) { return show<WinRewardDialog>(1, true, 0.0f); },
+     .settling = 9s},
+    {.name = "mastermind win",
+     .open = [](Game&) { return show<WinRewardDialog>(2, true, 0.0f); },
+     .settling = 9s},
+    {.name = "gift", .open = [](Game&) { return show<GameGiftRewardDialog>(0); }, .settling = 9s},
     {"new world",
      [](Game&) {
          UserData::shared().setPuzzleIndex(1);
@@ -256,16 +266,18 @@ const Screen kModeDialogs[] = {
     {"coin-hunt start",
      [](Game&) { return show<EventTaskStartDialog>(EventTaskStartDialog::InGame, coinHunt()); }},
     {"coin-hunt time-up", [](Game&) { return show<EventTaskDoneDialog>(12, EventTaskDoneDialog::TimeOut); }},
-    {"coin-hunt done",
-     [](Game&) { return show<EventTaskDoneDialog>(12, EventTaskDoneDialog::Done); },
-     {},
-     {},
-     4s},
+    {.name = "coin-hunt done",
+     .open = [](Game&) { return show<EventTaskDoneDialog>(12, EventTaskDoneDialog::Done); },
+     .settling = 4s},
     {"challenge start", [](Game&) { return show<ChallengeStartDialog>(challenge()); }},
     {"challenge time-up", [](Game&) { return show<ChallengeFailDialog>(); }},
-    {"challenge done", [](Game&) { return show<ChallengeDoneDialog>(true, 0.0f); }, {}, {}, 9s},
+    {.name = "challenge done",
+     .open = [](Game&) { return show<ChallengeDoneDialog>(true, 0.0f); },
+     .settling = 9s},
     {"daily start", [](Game&) { return show<DailyTaskStartDialog>(); }},
-    {"daily reward boxes", [](Game&) { return show<DailyTaskDoneDialog>(0.0f); }, {}, {}, 2s},
+    {.name = "daily reward boxes",
+     .open = [](Game&) { return show<DailyTaskDoneDialog>(0.0f); },
+     .settling = 2s},
     {"last round won", [](Game&) { return show<NextWorldDialog>(); }},
 };
 
@@ -310,14 +322,22 @@ const Screen kMenusAndServices[] = {
              BonusDialog::Rewards{{BonusDialog::Type::Coin, 100}, {BonusDialog::Type::Hint, 3}});
      }},
     {"bonus claimed before", [](Game&) { return show<BonusDialog>(); }},
-    {"update offer",
-     [](Game&) {
-         UpdateDialog& dialog = shown(show<UpdateDialog>(0.0f));
-         dialog.bindMessage(updateOffer());
-         return &dialog;
-     }},
+    {.name = "update offer",
+     .open =
+         [](Game&) {
+             UpdateDialog& dialog = shown(show<UpdateDialog>(0.0f));
+             dialog.bindMessage(updateOffer());
+             return &dialog;
+         },
+     .ownPlaces = {{"Don’t show again",
+                    "The third button of an offer is a small link, which its text overhangs."}}},
     {"feedback form", [](Game&) { return show<qelvar::FeedbackDialog>(FeedbackHelper::shared()); }},
-    {"sign in", [](Game&) { return show<SignInDialog>(); }},
+    {.name = "sign in",
+     .open = [](Game&) { return show<SignInDialog>(); },
+     .ownPlaces = {{"Sign in with Google",
+                    "The name of a way to sign in may take all the room beside its icon."},
+                   {"Sign in with Facebook",
+                    "The name of a way to sign in may take all the room beside its icon."}}},
     {"sign out", [](Game&) { return show<SignOutDialog>(); }},
     {"signed in", [](Game&) { return show<SignResultDialog>(true); }},
     {"sign-in failed", [](Game&) { return show<SignResultDialog>(false); }},
@@ -375,11 +395,12 @@ const Screen kHome[] = {
          game.wait(0.1s);
          return findNode<DailyTaskCalendarView>(activeScene());
      }},
-    {"daily promotion", [](Game&) { return show<DailyTaskStartDialog>(); }, {}, {"tab_bar"}},
-    {"coin-hunt promotion",
-     [](Game&) { return show<EventTaskStartDialog>(EventTaskStartDialog::HomePopup, coinHunt()); },
-     {},
-     {"tab_bar"}},
+    {.name = "daily promotion",
+     .open = [](Game&) { return show<DailyTaskStartDialog>(); },
+     .clearOf = {"tab_bar"}},
+    {.name = "coin-hunt promotion",
+     .open = [](Game&) { return show<EventTaskStartDialog>(EventTaskStartDialog::HomePopup, coinHunt()); },
+     .clearOf = {"tab_bar"}},
 };
 
 TEST(TextsFitTest, InEveryLanguageTheHomeScreenKeepsItsTextsInPlace) {
