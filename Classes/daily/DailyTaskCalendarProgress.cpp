@@ -165,8 +165,9 @@ void DailyTaskCalendarView::layoutProgress() {
 
     const Vec2 center = _progressBar->position();
     const float left = center.x - bar.width / 2;
-    const float winsY =
-        center.y - bar.height / 2 - _winsLabel->contentSize().height * _winsLabel->scale().y + kWinsRise;
+    // As for a label of full size, so that a shrunk one and the numbers beside it keep their distance from
+    // the bar.
+    const float winsY = center.y - bar.height / 2 - _winsLabel->contentSize().height + kWinsRise;
     _winsLabel->setPosition({left, winsY});
 
     const size_t n = _giftBubbles.size();

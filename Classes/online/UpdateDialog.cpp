@@ -15,6 +15,8 @@ using namespace qelvar;
 namespace {
 
 constexpr Size kButtonSize{448, 143};
+/// A longer text shrinks, so that it stays clear of the button's rounded ends.
+constexpr float kButtonTextWidth = 380;
 constexpr Size kLinkSize{200, 100};
 constexpr float kLinkFontSize = 38;
 constexpr float kMessageLineHeight = 54;
@@ -72,6 +74,7 @@ FlatButton* UpdateDialog::getButton(int index) {
         button->setContentSize(kLinkSize);
     }
     if (!button) return nullptr;
+    if (index < 2) button->enableAutoScale(kButtonTextWidth);
     button->setTag(index);
     _content->addChild(button);
     return button;

@@ -55,6 +55,9 @@ public:
     Size contentSize() const override;
     /// See `TextLayout::widestWord`; 0 for a bitmap label.
     float widestWord() const;
+    /// How the text is shaped and broken into lines, with its top left corner at the top left of the box. Not
+    /// for a bitmap label.
+    const TextLayout& layout() const;
     /// Sets the dimensions.
     void setContentSize(Size size) override { setDimensions(size); }
 
@@ -66,6 +69,7 @@ public:
     /// A width of 0 or less takes the outline away.
     void setOutline(Color color, float width);
     bool hasOutline() const { return _picture.effects().outline.has_value(); }
+    const TextEffects& effects() const { return _picture.effects(); }
 
     void setShadow(Color color, Vec2 offset);
 
@@ -82,7 +86,6 @@ protected:
 private:
     template <class T>
     void change(T& setting, T value);
-    const TextLayout& layout() const;
     BitmapFont::Arrangement& arrangement() const;
     Size textSize() const;
     void drawBitmapText(Renderer& renderer, const Transform& toWorld);

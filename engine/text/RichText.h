@@ -38,6 +38,11 @@ public:
 
     void setAlignment(TextAlign alignment);
 
+    /// Where the markup gives none.
+    float fontSize() const { return _style.size; }
+    /// How the text is shaped and broken into lines, with its top left corner at the top left of the box.
+    const TextLayout& layout() const;
+
     /// The address of the link at this point of the node, or null.
     const std::string* linkAt(Vec2 localPoint) const;
 
@@ -55,7 +60,6 @@ private:
     void listenForLinks();
     void onLinkReleased(const Touch& touch);
     void invalidateLayout();
-    const TextLayout& layout() const;
 
     TextStyle _style;
     Markup _markup;

@@ -129,6 +129,13 @@ void TextLayout::placeLines(const ParagraphStyle& paragraph) {
     }
 }
 
+std::vector<size_t> TextLayout::lineStarts() const {
+    std::vector<size_t> starts;
+    for (GSList* item = pango_layout_get_lines_readonly(_layout.get()); item; item = item->next)
+        starts.push_back(static_cast<size_t>(static_cast<PangoLayoutLine*>(item->data)->start_index));
+    return starts;
+}
+
 int TextLayout::missingGlyphCount() const {
     return pango_layout_get_unknown_glyphs_count(_layout.get());
 }

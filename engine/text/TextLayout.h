@@ -37,6 +37,8 @@ public:
     /// An empty text has one line. The width is enough for the same lines if the text is wrapped at it.
     Size size() const { return _size; }
     int lineCount() const { return static_cast<int>(_lines.size()); }
+    /// The offset at which each line begins, the first at 0.
+    std::vector<size_t> lineStarts() const;
 
     /// How many characters no font could show.
     int missingGlyphCount() const;

@@ -15,6 +15,7 @@
 #include "framework/nodes/Nodes.h"
 #include "framework/online/NetworkUtils.h"
 #include "framework/text/Format.h"
+#include "framework/text/Labels.h"
 #include "framework/text/Strings.h"
 #include "framework/widgets/FlatButton.h"
 
@@ -125,7 +126,11 @@ void RateUsDialog::redoLayout() {
     const auto text = [high](const char* what) {
         return L_STR(formatText("ZUMBRA_RATE_US_V2_%s_STAR_%s", high ? "HIGH" : "LOW", what));
     };
-    if (auto* title = findChildById<Label>(_commentPage, "title")) title->setText(text("TITLE"));
+    if (auto* title = findChildById<Label>(_commentPage, "title")) {
+        title->setText(text("TITLE"));
+        // The layout gives the title the room that it has, as the box that holds it.
+        if (Node* box = title->parent()) shrinkToWidth(title, box->contentSize().width);
+    }
     if (auto* desc = findChildById<Label>(_commentPage, "desc")) desc->setText(text("DESC"));
     if (auto* box = findChildById<EditBox>(_commentPage, "editbox")) box->setPlaceholder(text("HOLDER"));
 }

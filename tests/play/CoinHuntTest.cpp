@@ -23,7 +23,7 @@
 #include "framework/util/Dates.h"
 #include "framework/widgets/FlatButton.h"
 #include "tests/play/Game.h"
-#include "tests/play/TextFit.h"
+#include "tests/play/TextSizes.h"
 #include "tests/support/Pictures.h"
 
 namespace tests {

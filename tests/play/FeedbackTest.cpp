@@ -21,7 +21,7 @@
 #include "server/LocalServer.h"
 #include "tests/driver/Driver.h"
 #include "tests/play/Game.h"
-#include "tests/play/TextFit.h"
+#include "tests/play/TextSizes.h"
 
 namespace {
 

@@ -35,7 +35,8 @@ T* findNode(engine::Node* root) {
 
 /// How large its letters are on the screen: the font size times the label's scale in the world.
 inline float drawnSize(const engine::Label& label) {
-    return label.fontSize() * label.worldBox().height / label.contentSize().height;
+    const float height = label.contentSize().height;
+    return height > 0 ? label.fontSize() * label.worldBox().height / height : 0;
 }
 
 /// Marks places found, area by area, until the game has so many finds in all, and saves it. They count for

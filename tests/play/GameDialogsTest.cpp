@@ -21,7 +21,7 @@
 #include "framework/text/Strings.h"
 #include "framework/widgets/FlatButton.h"
 #include "tests/play/Game.h"
-#include "tests/play/TextFit.h"
+#include "tests/play/TextSizes.h"
 #include "tests/support/LogCapture.h"
 
 namespace tests {

@@ -15,7 +15,7 @@
 #include "framework/text/Language.h"
 #include "framework/widgets/FlatButton.h"
 #include "tests/play/Game.h"
-#include "tests/play/TextFit.h"
+#include "tests/play/TextSizes.h"
 #include "tests/support/LogCapture.h"
 
 namespace tests {

@@ -1,47 +1,75 @@
 #pragma once
 
-// What tests of long texts measure: how large a label is drawn, beside how large it is drawn in English, and
-// how far it keeps from the edges of what holds it.
+// Whether the texts of a screen sit as well in a language as they do in English. Each stays inside what holds
+// it, keeps the room it has there from its neighbours, is drawn at about the size that English gets, and
+// keeps its quote marks on the lines of their words.
 
-#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "engine/text/Label.h"
-
-namespace qelvar {
-class FlatButton;
-}  // namespace qelvar
+#include "engine/scene/Node.h"
 
 namespace tests {
 
-/// The radius of a button's rounded ends, which its text keeps out of.
-inline constexpr float kButtonEndRadius = 42;
-
-/// The height of the letters on screen: the font size times the scale that the label is drawn at.
-float drawnTextSize(const engine::Label& label);
-
-/// Sets each language that the game offers in turn, English first, and runs `check` in it under a trace of
-/// the language's code. English is set again at the end.
-void inEveryLanguage(const std::function<void()>& check);
-
-/// Remembers how large each label is drawn in English, and fails when another language draws it at less
-/// than 0.7 of that. English must be checked first.
-class SizeAgainstEnglish {
-public:
-    /// `what` names the label across the languages.
-    void check(const std::string& what, const engine::Label& label);
-
-private:
-    std::map<std::string, float> _english;
+/// What a text must stay inside.
+struct TextHolder {
+    /// "button", "row", "list", "panel" or "screen".
+    std::string kind;
+    engine::Rect box;
+    /// Whether its edges can be seen, so that a text must also keep from them the room it has in English.
+    bool hasEdges = false;
+    /// How far its rounded ends reach in, at the left and the right; a text keeps out of half of them.
+    float roundedEnds = 0;
+    /// A list clips its rows along the way it scrolls; its texts need stay inside it only across.
+    bool acrossOnly = false;
+    bool vertical = true;
 };
 
-/// The first button at or below `root`, parents before children, whose label shows this text; null when
-/// there is none.
-qelvar::FlatButton* findButtonShowing(engine::Node* root, const std::string& text);
+struct ShownText {
+    /// Child indices from the screen's root, which lead to the same text in another language.
+    std::string place;
+    std::string text;
+    /// Of its letters, in world points.
+    engine::Rect ink;
+    /// As wide as its letters, and as high as its lines.
+    engine::Rect box;
+    /// The height of an em, in world points.
+    float size = 0;
+    std::vector<std::string> lines;
+    /// The nearest first.
+    std::vector<TextHolder> holders;
+};
 
-/// Of the label of a button: how far its ends keep from the button's ends, in the button's own points; the
-/// nearer of the two. Negative when it sticks out.
-float labelClearanceOfEnds(qelvar::FlatButton& button);
+/// Something drawn that the texts keep their distance from.
+struct DrawnThing {
+    std::string place;
+    std::string description;
+    /// Of the letters, for a text.
+    engine::Rect box;
+    bool isText = false;
+};
+
+struct ScreenTexts {
+    std::vector<ShownText> texts;
+    std::vector<DrawnThing> drawn;
+};
+
+/// The texts that `root` shows, and all that is drawn there. The texts also keep clear of what is drawn in
+/// `clearOf`, nodes elsewhere on the screen.
+ScreenTexts readTexts(const engine::Node& root, const std::vector<const engine::Node*>& clearOf = {});
+
+/// Texts, by their English, that the game draws at a size or in a place of its own.
+struct OwnLooks {
+    /// Left out of the comparison of sizes.
+    std::set<std::string> sizes;
+    /// They may leave what holds them, or come near its edges.
+    std::set<std::string> places;
+};
+
+/// One line for each fault of `shown`, measured against `english`, the same screen in English.
+std::vector<std::string> findFitFaults(const ScreenTexts& english, const ScreenTexts& shown,
+                                       const OwnLooks& own = {});
 
 }  // namespace tests

@@ -237,6 +237,13 @@ TEST_F(LabelTest, LinesAreAlignedInTheWidthAndUnderlinedAlongIt) {
     EXPECT_EQ(findInk(*screenshot(), kRed).box, (Rect{50, 149, 300, 2}));
 }
 
+TEST_F(LabelTest, ItsLayoutTellsWhereEachLineBegins) {
+    EXPECT_THAT(TextLayout("one\n\ntwo", {"", 32}, {}).lineStarts(), ElementsAre(0, 4, 5));
+    Label* label = show("one two three");
+    label->setDimensions({label->contentSize().width * 0.6f, 0});
+    EXPECT_THAT(label->layout().lineStarts(), ElementsAre(0, 8));
+}
+
 TEST_F(LabelTest, ItIsPaintedOnlyWhenItChangedAndIsOnScreen) {
     Label* label = show("H", 200);
     label->setX(-500);
