@@ -217,16 +217,6 @@ const Screen kGameDialogs[] = {
     {"hint", [](Game&) { return show<HintAcquireDialog>(); }},
     {"ad break", [](Game&) { return show<AdBreak>(7, false); }},
     {"last ad break", [](Game&) { return show<AdBreak>(3, true); }},
-    {.name = "classic win",
-     .open = [](Game&) { return show<WinRewardDialog>(0, true, 0.0f); },
-     .settling = 9s},
-    {.name = "adventure win",
-     .open = [](Game&) { return show<WinRewardDialog>(1, true, 0.0f); },
-     .settling = 9s},
-    {.name = "mastermind win",
-     .open = [](Game&) { return show<WinRewardDialog>(2, true, 0.0f); },
-     .settling = 9s},
-    {.name = "gift", .open = [](Game&) { return show<GameGiftRewardDialog>(0); }, .settling = 9s},
     {"new world",
      [](Game&) {
          UserData::shared().setPuzzleIndex(1);
@@ -258,6 +248,25 @@ TEST(TextsFitTest, InEveryLanguageTheDialogsOfAPictureKeepTheirTextsInPlace) {
     Game game = Game::inFirstPicture();
     UserData::shared().setPuzzleExtraLevel(PuzzleStore::shared().getFirstPuzzle()->id, 1);
     expectEveryLanguageFits(game, std::vector(std::begin(kGameDialogs), std::end(kGameDialogs)));
+}
+
+/// Their rewards take a while to come in.
+const Screen kRewardDialogs[] = {
+    {.name = "classic win",
+     .open = [](Game&) { return show<WinRewardDialog>(0, true, 0.0f); },
+     .settling = 9s},
+    {.name = "adventure win",
+     .open = [](Game&) { return show<WinRewardDialog>(1, true, 0.0f); },
+     .settling = 9s},
+    {.name = "mastermind win",
+     .open = [](Game&) { return show<WinRewardDialog>(2, true, 0.0f); },
+     .settling = 9s},
+    {.name = "gift", .open = [](Game&) { return show<GameGiftRewardDialog>(0); }, .settling = 9s},
+};
+
+TEST(TextsFitTest, InEveryLanguageTheRewardsOfAPictureKeepTheirTextsInPlace) {
+    Game game = Game::inFirstPicture();
+    expectEveryLanguageFits(game, std::vector(std::begin(kRewardDialogs), std::end(kRewardDialogs)));
 }
 
 // ---- The modes
