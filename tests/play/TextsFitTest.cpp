@@ -158,28 +158,24 @@ void expectEveryLanguageFits(Game& game, const std::vector<Screen>& screens) {
 
 // ---- In a picture
 
+/// Autoreleased, for a dialog to hold.
 EventTaskPuzzleData* coinHunt() {
-    static const auto hunt = [] {
-        auto data = engine::makeRef<EventTaskPuzzleData>();
-        data->setEventTask(EventTaskManager::shared().tasks.front().get());
-        return data;
-    }();
-    return hunt.get();
+    auto* hunt = engine::makeAuto<EventTaskPuzzleData>();
+    hunt->setEventTask(EventTaskManager::shared().tasks.front().get());
+    return hunt;
 }
 
+/// The first collection's, autoreleased, for a dialog to hold.
 ChallengePuzzleData* challenge() {
-    static const auto record = [] {
-        ChallengeCollection* collection = ChallengeManager::shared().collections.at(0).get();
-        auto puzzle = engine::makeRef<ChallengePuzzle>();
-        puzzle->collection = collection;
-        auto data = engine::makeRef<ChallengePuzzleData>();
-        data->setChallenge(puzzle.get());
-        data->setCollection(collection);
-        data->requiredCount = 8;
-        data->countdown = 90;
-        return std::pair(puzzle, data);
-    }();
-    return record.second.get();
+    ChallengeCollection* collection = ChallengeManager::shared().collections.at(0).get();
+    auto* puzzle = engine::makeAuto<ChallengePuzzle>();
+    puzzle->collection = collection;
+    auto* record = engine::makeAuto<ChallengePuzzleData>();
+    record->setChallenge(puzzle);
+    record->setCollection(collection);
+    record->requiredCount = 8;
+    record->countdown = 90;
+    return record;
 }
 
 /// Gives what it can reach of the pages that pop in and out inside it.
