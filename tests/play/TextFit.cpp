@@ -119,6 +119,7 @@ std::vector<TextHolder> holdersOf(const Node& text, const Node& root) {
     const auto list = std::ranges::find(holders, "list", &TextHolder::kind);
     holders.push_back({.kind = "screen",
                        .box = Rect::from({0, 0}, qelvar::visibleSize()),
+                       .hasEdges = true,
                        .acrossOnly = list != holders.end(),
                        .vertical = list == holders.end() || list->vertical});
     return holders;
@@ -276,8 +277,9 @@ struct Judge {
             const auto room = margins(text.box, holder.box);
             const auto roomInEnglish = margins(inEnglish.box, inEnglish.holders[i].box);
             for (size_t side = 0; side < room.size(); ++side) {
+                const bool alongList = holder.acrossOnly && (side >= 2) == holder.vertical;
                 const float least = roomToKeep(roomInEnglish[side], side < 2);
-                if (room[side] < 0 || room[side] >= least - kSlack) continue;
+                if (alongList || room[side] < 0 || room[side] >= least - kSlack) continue;
                 fault(text, "keeps %.0f from the %s edge of its %s, where English keeps %.0f", room[side],
                       kSides[side], holder.kind, roomInEnglish[side]);
             }

@@ -158,28 +158,24 @@ void expectEveryLanguageFits(Game& game, const std::vector<Screen>& screens) {
 
 // ---- In a picture
 
+/// Autoreleased, for a dialog to hold.
 EventTaskPuzzleData* coinHunt() {
-    static const auto hunt = [] {
-        auto data = engine::makeRef<EventTaskPuzzleData>();
-        data->setEventTask(EventTaskManager::shared().tasks.front().get());
-        return data;
-    }();
-    return hunt.get();
+    auto* hunt = engine::makeAuto<EventTaskPuzzleData>();
+    hunt->setEventTask(EventTaskManager::shared().tasks.front().get());
+    return hunt;
 }
 
+/// The first collection's, autoreleased, for a dialog to hold.
 ChallengePuzzleData* challenge() {
-    static const auto record = [] {
-        ChallengeCollection* collection = ChallengeManager::shared().collections.at(0).get();
-        auto puzzle = engine::makeRef<ChallengePuzzle>();
-        puzzle->collection = collection;
-        auto data = engine::makeRef<ChallengePuzzleData>();
-        data->setChallenge(puzzle.get());
-        data->setCollection(collection);
-        data->requiredCount = 8;
-        data->countdown = 90;
-        return std::pair(puzzle, data);
-    }();
-    return record.second.get();
+    ChallengeCollection* collection = ChallengeManager::shared().collections.at(0).get();
+    auto* puzzle = engine::makeAuto<ChallengePuzzle>();
+    puzzle->collection = collection;
+    auto* record = engine::makeAuto<ChallengePuzzleData>();
+    record->setChallenge(puzzle);
+    record->setCollection(collection);
+    record->requiredCount = 8;
+    record->countdown = 90;
+    return record;
 }
 
 /// Gives what it can reach of the pages that pop in and out inside it.
@@ -217,16 +213,6 @@ const Screen kGameDialogs[] = {
     {"hint", [](Game&) { return show<HintAcquireDialog>(); }},
     {"ad break", [](Game&) { return show<AdBreak>(7, false); }},
     {"last ad break", [](Game&) { return show<AdBreak>(3, true); }},
-    {.name = "classic win",
-     .open = [](Game&) { return show<WinRewardDialog>(0, true, 0.0f); },
-     .settling = 9s},
-    {.name = "adventure win",
-     .open = [](Game&) { return show<WinRewardDialog>(1, true, 0.0f); },
-     .settling = 9s},
-    {.name = "mastermind win",
-     .open = [](Game&) { return show<WinRewardDialog>(2, true, 0.0f); },
-     .settling = 9s},
-    {.name = "gift", .open = [](Game&) { return show<GameGiftRewardDialog>(0); }, .settling = 9s},
     {"new world",
      [](Game&) {
          UserData::shared().setPuzzleIndex(1);
@@ -258,6 +244,25 @@ TEST(TextsFitTest, InEveryLanguageTheDialogsOfAPictureKeepTheirTextsInPlace) {
     Game game = Game::inFirstPicture();
     UserData::shared().setPuzzleExtraLevel(PuzzleStore::shared().getFirstPuzzle()->id, 1);
     expectEveryLanguageFits(game, std::vector(std::begin(kGameDialogs), std::end(kGameDialogs)));
+}
+
+/// Their rewards take a while to come in.
+const Screen kRewardDialogs[] = {
+    {.name = "classic win",
+     .open = [](Game&) { return show<WinRewardDialog>(0, true, 0.0f); },
+     .settling = 9s},
+    {.name = "adventure win",
+     .open = [](Game&) { return show<WinRewardDialog>(1, true, 0.0f); },
+     .settling = 9s},
+    {.name = "mastermind win",
+     .open = [](Game&) { return show<WinRewardDialog>(2, true, 0.0f); },
+     .settling = 9s},
+    {.name = "gift", .open = [](Game&) { return show<GameGiftRewardDialog>(0); }, .settling = 9s},
+};
+
+TEST(TextsFitTest, InEveryLanguageTheRewardsOfAPictureKeepTheirTextsInPlace) {
+    Game game = Game::inFirstPicture();
+    expectEveryLanguageFits(game, std::vector(std::begin(kRewardDialogs), std::end(kRewardDialogs)));
 }
 
 // ---- The modes
