@@ -335,7 +335,8 @@ const Screen kMenusAndServices[] = {
              return &dialog;
          },
      .ownPlaces = {{"Don’t show again",
-                    "The third button of an offer is a small link, which its text overhangs."}}},
+                    "The third button of an offer is a small link, which its text overhangs."}},
+     .clearOf = {"tab_bar"}},
     {"feedback form", [](Game&) { return show<qelvar::FeedbackDialog>(FeedbackHelper::shared()); }},
     {.name = "sign in",
      .open = [](Game&) { return show<SignInDialog>(); },
