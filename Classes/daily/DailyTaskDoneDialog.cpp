@@ -157,9 +157,13 @@ void DailyTaskDoneDialog::slideInBoxes() {
 
 FlatButton* DailyTaskDoneDialog::makeButton() {
     constexpr float kFontSize = 64;
-    FlatButton* button = makeGreenButton({360, 157});
+    constexpr Size kSize{360, 157};
+    // Its text keeps clear of the rounded ends, in the button's own points.
+    constexpr float kRoundEnd = 42;
+    FlatButton* button = makeGreenButton(kSize);
     button->setScale(0.5f);
     button->setText(L_STR("Open"), kFontSize);
+    button->enableAutoScale(kSize.width - 2 * kRoundEnd);
     _content->addChild(button);
     _openButtons.push_back(button);
     return button;

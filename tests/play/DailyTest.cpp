@@ -35,6 +35,7 @@
 #include "framework/util/Dates.h"
 #include "framework/widgets/FlatButton.h"
 #include "tests/play/Game.h"
+#include "tests/play/TextSizes.h"
 #include "tests/support/LogCapture.h"
 
 namespace tests {
@@ -65,17 +66,6 @@ Label* labelShowing(Node* root, const std::string& text) {
         if (Label* found = labelShowing(child, text)) return found;
     }
     return nullptr;
-}
-
-/// In English first, then in every language, with English again after.
-void inEveryLanguage(const std::function<void()>& check) {
-    check();
-    for (const qelvar::Language language : qelvar::getSupportedLangs()) {
-        qelvar::setLang(language);
-        SCOPED_TRACE(qelvar::getLanguageCode());
-        check();
-    }
-    qelvar::setLang(qelvar::Language::English);
 }
 
 struct DailyTest : Test {
@@ -253,7 +243,8 @@ TEST_F(DailyTest, InEveryLanguageTheWinsLabelIsNearlyAsLargeAsInEnglishAndClearO
     });
 }
 
-TEST_F(DailyTest, InEveryLanguageTheBestRewardsTitleIsNearlyAsLargeAsInEnglishAndKeepsToItsBoard) {
+TEST_F(DailyTest,
+       InEveryLanguageTheBestRewardsTitleIsNearlyAsLargeAsInEnglishAndKeepsToItsBoardAndOpenToItsButtons) {
     std::optional<float> english;
     SpriteFrameCache::shared().addSheetFile("res/daily_task.plist");
     inEveryLanguage([&] {
@@ -271,6 +262,8 @@ TEST_F(DailyTest, InEveryLanguageTheBestRewardsTitleIsNearlyAsLargeAsInEnglishAn
         EXPECT_GE(box.x, room.x - kRounding);
         EXPECT_LE(box.maxX(), room.maxX() + kRounding);
         EXPECT_LE(box.maxY(), room.maxY());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_GE(labelClearanceOfEnds(*dialog->getOpenButton(i)), kButtonEndRadius);
         dialog->dismiss();
         game.wait(0.5s);
     });
