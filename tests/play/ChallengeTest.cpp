@@ -28,19 +28,11 @@ using nlohmann::json;
 using testing::Contains;
 using testing::IsEmpty;
 
-constexpr char kShotFolder[] = "TROVIX_SHOTS";
-
 /// Every challenge of the first collection is open.
 void winEveryPicture(Game& game) {
     for (Puzzle* picture : PuzzleStore::shared().getPuzzles()) UserData::shared().setPuzzleFinished(picture);
     AccountStore::shared().notifyChanged();
     game.wait(0.1s);
-}
-
-/// Where a test was asked to leave pictures of what it sees.
-void shot(Game& game, const std::string& name) {
-    if (const char* folder = std::getenv(kShotFolder))
-        game.run("shot " + std::string(folder) + "/" + name + ".png");
 }
 
 /// The first of the visible nodes, unlike `Game::tap`, which takes the last.
@@ -62,12 +54,12 @@ struct ChallengeTest : testing::Test {
     void openFirstCollection() {
         game.tap("btn_challenge");
         game.wait(0.5s);
-        shot(game, "challenge_tab_" + language());
+        game.shotIfAsked("challenge_tab_" + language());
         const ChallengeCollection& first = *ChallengeManager::shared().collections.at(0);
         game.tap(first.getName());
         game.waitForScreen("ChallengeListScene");
         game.wait(0.5s);
-        shot(game, "challenge_list_" + language());
+        game.shotIfAsked("challenge_list_" + language());
     }
 
     /// The first challenge, up to the moment that its clock starts.
@@ -76,7 +68,7 @@ struct ChallengeTest : testing::Test {
         game.waitForScreen("ChallengeGameScene");
         game.waitFor("btn_start");
         game.wait(0.5s);
-        shot(game, "challenge_start_" + language());
+        game.shotIfAsked("challenge_start_" + language());
         game.tap("btn_start");
         game.wait(1.5s);
     }
@@ -114,24 +106,24 @@ TEST_F(ChallengeTest, AWonChallengePaysItsCoinsAndItsCardGetsTheMedal) {
     EXPECT_EQ(ChallengeManager::shared().getStartCount(challengeId), 1);
     game.findItems(2);
     game.wait(1s);
-    shot(game, "challenge_game_" + language());
+    game.shotIfAsked("challenge_game_" + language());
 
     game.findItems(game.data().getCurrentRequireCount() - 2);
     game.waitFor("ChallengeDoneDialog");
     game.wait(2s);
-    shot(game, "challenge_first_win_" + language());
+    game.shotIfAsked("challenge_first_win_" + language());
     game.waitFor("btn_claim");
     game.wait(1s);
-    shot(game, "challenge_done_" + language());
+    game.shotIfAsked("challenge_done_" + language());
     EXPECT_EQ(ChallengeManager::shared().getFinishCount(challengeId), 1);
 
     game.tap("btn_claim");
     game.waitForScreen("ChallengeListScene");
     EXPECT_EQ(game.wallet().coins, 5);
     game.wait(1.5s);
-    shot(game, "challenge_medal_" + language());
+    game.shotIfAsked("challenge_medal_" + language());
     game.wait(1.1s);
-    shot(game, "challenge_medal_landed_" + language());
+    game.shotIfAsked("challenge_medal_landed_" + language());
     game.wait(3s);
     EXPECT_THAT(game.events(), Contains("challenge_finish"));
     EXPECT_THAT(game.events(), Contains("Ad_rewarded_challenge_coin_click"));
@@ -142,7 +134,7 @@ TEST_F(ChallengeTest, AnAdvertisementBuysThirtySecondsWhenTimeRunsOut) {
     startFirstChallenge();
     game.findItems(1);
     runOutOfTime();
-    shot(game, "challenge_fail_" + language());
+    game.shotIfAsked("challenge_fail_" + language());
     EXPECT_EQ(game.events("challenge_timeout").size(), 1u);
 
     game.tap("btn_ad");
@@ -171,7 +163,7 @@ TEST_F(ChallengeTest, GivingUpLeadsBackToTheListAndKeepsOnlyTheStart) {
     // Started but not won: it is offered again.
     EXPECT_TRUE(game.sees("btn_retry"));
 
-    shot(game, "challenge_retry_" + language());
+    game.shotIfAsked("challenge_retry_" + language());
 
     game.pressBack();
     game.pressBack();
@@ -276,7 +268,7 @@ struct LockedChallengeTest : ChallengeTest {
         game.tap("btn_challenge");
         game.wait(0.5s);
         scrollToTheEnd();
-        shot(game, "challenge_tab_end_" + language());
+        game.shotIfAsked("challenge_tab_end_" + language());
         EXPECT_TRUE(game.sees(qelvar::L_STR("COMING SOON")));
         for (int i = 0; i < 3; ++i) slowDrag(1050, 250);
         game.wait(1s);
@@ -292,14 +284,14 @@ struct LockedChallengeTest : ChallengeTest {
 
         tapFirst(game, "lock_icon");
         game.wait(0.3s);
-        shot(game, "challenge_locked_" + language());
+        game.shotIfAsked("challenge_locked_" + language());
         EXPECT_TRUE(
             game.sees(qelvar::formatText(qelvar::L_STR("CHALLENGE_LOCKED"), locked->getClassicName())));
         game.wait(3s);
         EXPECT_EQ(GameScene::getCurrent(), nullptr);
 
         scrollToTheEnd();
-        shot(game, "challenge_list_end_" + language());
+        game.shotIfAsked("challenge_list_end_" + language());
         EXPECT_TRUE(game.sees(qelvar::L_STR("COMING SOON")));
     }
 
@@ -352,9 +344,9 @@ TEST_F(ChallengeInGermanTest, ARevivedAndWonChallengeSpeaksGerman) {
     startFirstChallenge();
     game.findItems(1);
     game.wait(1s);
-    shot(game, "challenge_game_de");
+    game.shotIfAsked("challenge_game_de");
     runOutOfTime();
-    shot(game, "challenge_fail_de");
+    game.shotIfAsked("challenge_fail_de");
     EXPECT_TRUE(game.sees("Aufgeben"));
 
     game.tap("btn_ad");
@@ -363,17 +355,17 @@ TEST_F(ChallengeInGermanTest, ARevivedAndWonChallengeSpeaksGerman) {
     game.findItems(game.data().getCurrentRequireCount() - 1);
     game.waitFor("ChallengeDoneDialog");
     game.wait(2s);
-    shot(game, "challenge_first_win_de");
+    game.shotIfAsked("challenge_first_win_de");
     game.waitFor("btn_claim");
     game.wait(1s);
-    shot(game, "challenge_done_de");
+    game.shotIfAsked("challenge_done_de");
     game.tap("btn_claim_ad");
     game.waitForScreen("ChallengeListScene");
     // Five coins, times the factor that the marker stood at.
     EXPECT_EQ(game.wallet().coins % 5, 0);
     EXPECT_GE(game.wallet().coins, 10);
     game.wait(4s);
-    shot(game, "challenge_medal_landed_de");
+    game.shotIfAsked("challenge_medal_landed_de");
 }
 
 }  // namespace

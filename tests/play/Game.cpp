@@ -1,6 +1,7 @@
 #include "tests/play/Game.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -292,6 +293,11 @@ void Game::skipToFinds(int total) {
 }
 
 // ---- Seeing
+
+void Game::shotIfAsked(const std::string& name) {
+    if (const char* folder = std::getenv("TROVIX_SHOTS"))
+        run("shot " + std::string(folder) + "/" + name + ".png");
+}
 
 bool Game::sees(const std::string& what) {
     return !findNodes(runningScene(), what).empty();

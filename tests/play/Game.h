@@ -150,6 +150,9 @@ public:
 
     /// Whether it is visible, though perhaps off screen or faded out.
     bool sees(const std::string& what);
+    /// Leaves a picture of the screen, named so, in the folder that the variable TROVIX_SHOTS names; nothing
+    /// when it is not set. So a test can be looked at as a player sees it.
+    void shotIfAsked(const std::string& name);
     Wallet wallet() const;
 
     GameScene& scene() const;

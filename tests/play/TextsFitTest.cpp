@@ -117,15 +117,10 @@ T& shown(T* node) {
     return *node;
 }
 
-/// Where the test was asked to leave pictures of the screens, if anywhere.
-constexpr char kShotFolder[] = "TROVIX_SHOTS";
-
 void takeShot(Game& game, const std::string& screen) {
-    if (const char* folder = std::getenv(kShotFolder)) {
-        std::string name = screen + "_" + qelvar::getLanguageCode();
-        std::ranges::replace(name, ' ', '_');
-        game.run("shot " + std::string(folder) + "/" + name + ".png");
-    }
+    std::string name = screen + "_" + qelvar::getLanguageCode();
+    std::ranges::replace(name, ' ', '_');
+    game.shotIfAsked(name);
 }
 
 void expectEveryLanguageFits(Game& game, const std::vector<Screen>& screens) {
